@@ -1,0 +1,81 @@
+#include "pack/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <md5.h>
+#include <unistd.h>
+
+#include "pack/ContentError.h"
+
+namespace pack {
+
+std::string readFile(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) throw ContentError(file.string(), error.message());
+  std::string bytes(size, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(bytes.data(), std::ssize(bytes))) {
+    throw ContentError(file.string(), "cannot be read");
+  }
+  return bytes;
+}
+
+void writeAtomically(const fs::path& file, std::string_view bytes) {
+  static std::atomic<unsigned> serial = 0;
+  fs::create_directories(fs::absolute(file).parent_path());
+  const fs::path draft = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), serial++);
+  std::ofstream stream(draft, std::ios::binary);
+  stream.write(bytes.data(), std::ssize(bytes));
+  stream.close();
+  if (!stream) {
+    fs::remove(draft);
+    throw ContentError(file.string(), "cannot be written");
+  }
+  fs::rename(draft, file);
+}
+
+void writeIfChanged(const fs::path& file, std::string_view bytes) {
+  if (!fs::exists(file) || readFile(file) != bytes) writeAtomically(file, bytes);
+}
+
+std::vector<std::string> listFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (!fs::is_directory(folder)) return names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      names.push_back(entry.path().lexically_relative(folder).generic_string());
+    }
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string digestOf(std::string_view bytes) {
+  MD5_CTX context;
+  std::array<std::uint8_t, MD5_DIGEST_LENGTH> digest{};
+  MD5Init(&context);
+  MD5Update(&context, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  MD5Final(digest.data(), &context);
+
+  constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  constexpr int kBitsPerLetter = 6;
+  std::string text;
+  unsigned bits = 0;
+  int pending = 0;
+  for (const std::uint8_t byte : digest) {
+    bits = bits << 8 | byte;
+    for (pending += 8; pending >= kBitsPerLetter; pending -= kBitsPerLetter) {
+      text += kAlphabet[(bits >> (pending - kBitsPerLetter)) % kAlphabet.size()];
+    }
+  }
+  return text + kAlphabet[(bits << (kBitsPerLetter - pending)) % kAlphabet.size()];
+}
+
+}  // namespace pack
