@@ -35,13 +35,13 @@ constexpr std::array kFonts{
     Font{"bootstrap", "fonts/SC Gum Kids.ttf", "andika/Andika-Regular.ttf"},
 };
 
-constexpr std::string_view kEmbeddedConfigSource = R"cpp(// Written by wheelo-pack.
+constexpr std::string_view kEmbeddedConfigSource = R"source(// Written by wheelo-pack.
 #include "config/EmbeddedConfig.h"
 
-                                                         std::string_view embeddedProjectConfig() {
-                                                           { return R"json({})json"; }
-                                                         }
-)cpp";
+std::string_view embeddedProjectConfig() {{
+  return R"json({})json";
+}}
+)source";
 
 std::string withoutExtension(const std::string& name) {
   return name.substr(0, name.rfind('.'));
