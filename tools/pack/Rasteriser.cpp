@@ -3,7 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <semaphore>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 
 #include <fmt/core.h>
@@ -26,6 +27,28 @@ constexpr int kProbeMarginTexels = 2;
 // The edge of a turned quad is not smoothed, so it must fall on transparent texels.
 constexpr int kBorderTexels = 2;
 
+// Waits for a free core and holds it. (GCC 12's std::counting_semaphore can miss a wake-up.)
+class CoreTicket {
+ public:
+  CoreTicket() {
+    std::unique_lock lock(_mutex);
+    _freed.wait(lock, [] { return _taken < coreCount(); });
+    ++_taken;
+  }
+  ~CoreTicket() {
+    const std::scoped_lock lock(_mutex);
+    --_taken;
+    _freed.notify_one();
+  }
+  CoreTicket(const CoreTicket&) = delete;
+  CoreTicket& operator=(const CoreTicket&) = delete;
+
+ private:
+  static inline std::mutex _mutex;
+  static inline std::condition_variable _freed;
+  static inline unsigned _taken = 0;
+};
+
 // The wait status of rsvg-convert, run with these files as its standard streams.
 int runConverter(double scale, const MemoryFile& in, const MemoryFile& out, const MemoryFile& log) {
   std::string program = "rsvg-convert";
@@ -38,13 +61,11 @@ int runConverter(double scale, const MemoryFile& in, const MemoryFile& out, cons
   posix_spawn_file_actions_adddup2(&streams, out.descriptor(), STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&streams, log.descriptor(), STDERR_FILENO);
 
-  static std::counting_semaphore<> freeCores(coreCount());
-  freeCores.acquire();
+  const CoreTicket ticket;
   pid_t child = 0;
   int status = 0;
   int error = posix_spawnp(&child, program.c_str(), &streams, nullptr, arguments.data(), environ);
   if (error == 0 && waitpid(child, &status, 0) < 0) error = errno;
-  freeCores.release();
 
   posix_spawn_file_actions_destroy(&streams);
   if (error != 0) throw std::system_error(error, std::generic_category(), "cannot run " + program);
