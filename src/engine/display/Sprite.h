@@ -29,9 +29,10 @@ struct PointerEvent {
 /// Where and how one sprite is drawn.
 struct DrawContext {
   Canvas& canvas;
-  Transform transform;  ///< From the sprite's own coordinates to the stage's pixels.
-  Paint paint;          ///< With the alpha and the tint of the sprite and of all above it.
-  Rect clip;            ///< The pixels that can still be seen.
+  Transform transform;    ///< From the sprite's own coordinates to the stage's pixels.
+  Paint paint;            ///< With the alpha and the tint of the sprite and of all above it.
+  Rect clip;              ///< The pixels that can still be seen.
+  double stageScale = 1;  ///< How many of the stage's pixels one of the world's covers.
 
   /// Whether any of this rectangle of the sprite's own would be seen.
   bool sees(const Rect& local) const {
@@ -53,6 +54,8 @@ class Sprite : public Component {
   AnimatedValue anchorY;
   AnimatedValue alpha{1};
   Color tint = white;
+  /// Displaces it without touching `x` and `y`, which others may be setting or animating.
+  Point nudge;
 
   /// When false, neither it nor anything below it is drawn or hit.
   bool visible = true;
@@ -82,6 +85,8 @@ class Sprite : public Component {
   /// From its own coordinates to those of the sprite above it, and to the world's.
   Transform toParent() const;
   Transform toWorld() const;
+  /// The upright box, in world coordinates, around it and every visible sprite below it.
+  Rect worldBounds() const;
 
   /// Only what lies inside the mask's shapes shows; the mask itself is no longer drawn as a sprite.
   /// Null clears it, and so does disposing the mask.
@@ -100,6 +105,11 @@ class Sprite : public Component {
   virtual void drawContent(const DrawContext& /*context*/) const {}
 
  private:
+  void draw(const Entity& entity, const DrawContext& parent) const;
+  void drawWithChildren(const Entity& entity, const DrawContext& context) const;
+  void drawMasked(const Entity& entity, const Sprite& mask, const DrawContext& context) const;
+  bool servesAsMask() const;
+
   Size _size;
   std::weak_ptr<Sprite> _mask;
   std::weak_ptr<Sprite> _maskOf;
