@@ -10,9 +10,10 @@
 namespace pack {
 namespace {
 
-std::string drawSymbol(const Movie& movie, const Symbol& symbol, double frame, double alpha);
+std::string drawSymbol(const Movie& movie, const Symbol& symbol, double age, double alpha);
 
-std::string drawLayer(const Movie& movie, const Layer& layer, double frame, double parentAlpha) {
+std::string drawLayer(const Movie& movie, const Layer& layer, double frame, double age,
+                      double parentAlpha) {
   const auto next = std::ranges::upper_bound(layer.keys, frame, {}, &Key::at);
   const auto key = std::prev(next);
   const auto blend = [&](double Key::*field) {
@@ -29,8 +30,11 @@ std::string drawLayer(const Movie& movie, const Layer& layer, double frame, doub
     auto entrance = key;
     while (entrance != layer.keys.begin() && std::prev(entrance)->symbol == key->symbol) --entrance;
     const Symbol& nested = movie.symbols.at(key->symbol);
-    const double clock = frame - entrance->at + entrance->phase;
-    content = drawSymbol(movie, nested, std::fmod(clock, nested.frames), alpha);
+    // A symbol that never leaves its layer runs on when its parent loops.
+    const bool stays = std::ranges::all_of(
+        layer.keys, [&](const Key& other) { return other.symbol == key->symbol; });
+    const double shownFor = stays ? age : frame - entrance->at;
+    content = drawSymbol(movie, nested, shownFor + entrance->phase, alpha);
   } else if (!key->part.id.empty()) {
     content = fmt::format(R"(<g opacity="{}">{}</g>)", alpha,
                           Drawings::use(key->part.id, key->part.color));
@@ -45,9 +49,10 @@ std::string drawLayer(const Movie& movie, const Layer& layer, double frame, doub
                      content);
 }
 
-std::string drawSymbol(const Movie& movie, const Symbol& symbol, double frame, double alpha) {
+std::string drawSymbol(const Movie& movie, const Symbol& symbol, double age, double alpha) {
+  const double frame = std::fmod(age, symbol.frames);
   std::string markup;
-  for (const Layer& layer : symbol.layers) markup += drawLayer(movie, layer, frame, alpha);
+  for (const Layer& layer : symbol.layers) markup += drawLayer(movie, layer, frame, age, alpha);
   return markup;
 }
 
