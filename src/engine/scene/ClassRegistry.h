@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/AnimatedValue.h"
+#include "engine/core/Problem.h"
 #include "engine/scene/TextRules.h"
 
 namespace engine {
@@ -155,6 +156,16 @@ class ClassRegistry {
   /// and gives null; an unknown property is reported and skipped.
   std::shared_ptr<Scriptable> build(const std::string& path, const PropertyTexts& properties,
                                     const SceneInfo& scene, const std::string& origin) const;
+
+  /// The same, where only a `T` will do.
+  template <typename T>
+  std::shared_ptr<T> buildAs(const std::string& path, const PropertyTexts& properties,
+                             const SceneInfo& scene, const std::string& origin) const {
+    const auto built = build(path, properties, scene, origin);
+    auto wanted = std::dynamic_pointer_cast<T>(built);
+    if (built && !wanted) reportProblem(origin + ": " + path + " cannot stand here");
+    return wanted;
+  }
 
  private:
   void insert(ClassInfo info);

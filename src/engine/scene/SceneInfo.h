@@ -22,6 +22,12 @@ constexpr auto namesOf(Shape) {
   return names("rectangle", "circle", "polygon");
 }
 
+/// How a movie clip runs until something tells it otherwise.
+enum class Play { Loop, Once, Paused };
+constexpr auto namesOf(Play) {
+  return names("loop", "once", "paused");
+}
+
 /// What an object, or one of its states, shows. At most one of `image`, `pattern`, `movie`, `text`
 /// and `fill` is set.
 struct Look {
@@ -29,6 +35,7 @@ struct Look {
   std::string pattern;
   std::string movie;  ///< A movie library, of which `symbol` is shown.
   std::string symbol;
+  Play play = Play::Loop;
   std::string text;
   std::string font;
   TextStyle style;

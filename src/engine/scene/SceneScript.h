@@ -22,7 +22,6 @@ class SceneScript : public Component {
 
  protected:
   void onAdded() override;
-  void onRemoved() override;
   bool onMessage(std::string_view name, const MessageArgument& argument) override;
 
  private:

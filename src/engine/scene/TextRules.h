@@ -16,27 +16,96 @@
 
 namespace engine {
 
+using Date = std::chrono::year_month_day;
+
 template <typename T>
-struct TextRule {
-  static std::string typeName();
-  static std::optional<T> read(std::string_view text, const SceneInfo& scene);
-  static bool fits(std::string_view text, const SceneInfo& scene);
-  static std::string write(const T& value);
+struct TextRule;
+
+/// The base of the rules for which every text that can be read fits.
+template <typename T>
+struct StrictTextRule {
+  static bool fits(std::string_view text, const SceneInfo& scene) {
+    return TextRule<T>::read(text, scene).has_value();
+  }
 };
 
-// TextRules.cpp defines the rule for these.
-extern template struct TextRule<std::string>;
-extern template struct TextRule<bool>;
-extern template struct TextRule<int>;
-extern template struct TextRule<double>;
-extern template struct TextRule<Point>;
-extern template struct TextRule<Rect>;
-extern template struct TextRule<std::chrono::sys_days>;
-extern template struct TextRule<ObjectInfoPtr>;
-extern template struct TextRule<LayerInfoPtr>;
+template <>
+struct TextRule<std::string> : StrictTextRule<std::string> {
+  static std::string typeName() { return "text"; }
+  static std::optional<std::string> read(std::string_view text, const SceneInfo&) {
+    return std::string(text);
+  }
+  static std::string write(const std::string& text) { return text; }
+};
+
+template <>
+struct TextRule<bool> {
+  static std::string typeName() { return "flag"; }
+  static std::optional<bool> read(std::string_view text, const SceneInfo&);
+  static bool fits(std::string_view text, const SceneInfo&);
+  static std::string write(bool flag) { return flag ? "true" : "false"; }
+};
+
+/// The number that the text begins with, or 0.
+template <>
+struct TextRule<double> {
+  static std::string typeName() { return "number"; }
+  static std::optional<double> read(std::string_view text, const SceneInfo&);
+  static bool fits(std::string_view text, const SceneInfo&);
+  static std::string write(double number) { return numberText(number); }
+};
+
+/// The whole number that the text begins with, or 0.
+template <>
+struct TextRule<int> {
+  static std::string typeName() { return "whole number"; }
+  static std::optional<int> read(std::string_view text, const SceneInfo&);
+  static bool fits(std::string_view text, const SceneInfo& scene);
+  static std::string write(int number) { return std::to_string(number); }
+};
+
+template <>
+struct TextRule<Point> : StrictTextRule<Point> {
+  static std::string typeName() { return "point (x, y)"; }
+  static std::optional<Point> read(std::string_view text, const SceneInfo&);
+  static std::string write(Point point);
+};
+
+template <>
+struct TextRule<Rect> : StrictTextRule<Rect> {
+  static std::string typeName() { return "rectangle (x, y, width, height)"; }
+  static std::optional<Rect> read(std::string_view text, const SceneInfo&);
+  static std::string write(const Rect& rect);
+};
+
+template <>
+struct TextRule<Date> : StrictTextRule<Date> {
+  static std::string typeName() { return "date (year-month-day)"; }
+  static std::optional<Date> read(std::string_view text, const SceneInfo&);
+  static std::string write(Date date);
+};
+
+/// The name of an object or a layer of the scene gives its description.
+template <typename Info>
+struct TextRule<std::shared_ptr<const Info>> : StrictTextRule<std::shared_ptr<const Info>> {
+  using Pointer = std::shared_ptr<const Info>;
+  static constexpr bool isLayer = std::is_same_v<Info, LayerInfo>;
+
+  static std::string typeName() { return isLayer ? "layer of the scene" : "object of the scene"; }
+  static std::optional<Pointer> read(std::string_view text, const SceneInfo& scene) {
+    Pointer found;
+    if constexpr (isLayer) {
+      found = scene.layer(text);
+    } else {
+      found = scene.object(text);
+    }
+    return found ? std::optional(found) : std::nullopt;
+  }
+  static std::string write(const Pointer& info) { return info ? info->name : ""; }
+};
 
 template <NamedEnum E>
-struct TextRule<E> {
+struct TextRule<E> : StrictTextRule<E> {
   static std::string typeName() {
     std::string all;
     for (const auto name : namesOf(E{})) all.append(all.empty() ? "one of " : ", ").append(name);
@@ -44,9 +113,6 @@ struct TextRule<E> {
   }
   static std::optional<E> read(std::string_view text, const SceneInfo&) {
     return fromName<E>(text);
-  }
-  static bool fits(std::string_view text, const SceneInfo&) {
-    return fromName<E>(text).has_value();
   }
   static std::string write(E value) { return std::string(nameOf(value)); }
 };
