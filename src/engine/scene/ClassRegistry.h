@@ -29,7 +29,8 @@ class Scriptable {
 };
 
 /// What a text, or each text of a list, is the name of, for the content check to look for.
-enum class Names { Nothing, Object, Layer, Group, Message, Scene, Sound, Particles };
+/// A `State` is one of the states of the object that the action runs on.
+enum class Names { Nothing, Object, Layer, Group, Message, Scene, Sound, Particles, State };
 
 struct PropertyInfo {
   std::string name;

@@ -1,0 +1,33 @@
+// The comparisons that conditional groups offer to scene scripts.
+#pragma once
+
+#include <compare>
+
+#include "engine/core/Enum.h"
+#include "engine/scene/PropertyBag.h"
+
+namespace ez {
+
+enum class IfOperator {
+  Equals,
+  NotEquals,
+  LessThan,
+  LessThanOrEquals,
+  GreaterThan,
+  GreaterThanOrEquals,
+};
+constexpr auto namesOf(IfOperator) {
+  return engine::names("Equals", "NotEquals", "LessThan", "LessThanOrEquals", "GreaterThan",
+                       "GreaterThanOrEquals");
+}
+
+/// Whether two things stand as the operator says: `holds(IfOperator::LessThan, left <=> right)`.
+/// Of two that have no order, only `NotEquals` holds.
+bool holds(IfOperator comparison, std::partial_ordering order);
+
+/// Two texts are ordered by their UTF-16 code units. All else is compared as numbers: an absent
+/// value counts as 0, a flag as 1 or 0, and a text that is neither blank nor wholly a number has no
+/// order with anything.
+std::partial_ordering compareValues(const engine::BagValue& left, const engine::BagValue& right);
+
+}  // namespace ez

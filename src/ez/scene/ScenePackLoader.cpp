@@ -1,0 +1,34 @@
+#include "ez/scene/ScenePackLoader.h"
+
+#include <utility>
+
+#include "engine/System.h"
+#include "engine/assets/ProjectConfig.h"
+
+namespace ez {
+
+using namespace engine;
+
+ScenePackLoader::ScenePackLoader(std::shared_ptr<AssetManager> manager, std::string scene,
+                                 const PackNames& additionalPacks)
+    : sceneName(std::move(scene)),
+      assets(std::move(manager)),
+      packs(System::current().config().packsOf(sceneName)) {
+  packs.insert(packs.end(), additionalPacks.begin(), additionalPacks.end());
+  for (const std::string& pack : packs) {
+    if (!assets->isLoaded(pack)) missingPacks.push_back(pack);
+  }
+}
+
+Promise ScenePackLoader::load() const {
+  std::vector<Promise> loads;
+  loads.reserve(missingPacks.size());
+  for (const std::string& pack : missingPacks) loads.push_back(assets->load(pack));
+  return Promise::all(loads);
+}
+
+void ScenePackLoader::dispose() {
+  for (const std::string& pack : std::exchange(packsToRelease, {})) assets->release(pack);
+}
+
+}  // namespace ez
