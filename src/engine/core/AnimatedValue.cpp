@@ -7,6 +7,12 @@ void AnimatedValue::set(double value) {
   _value.set(value);
 }
 
+void AnimatedValue::shift(double amount) {
+  _from += amount;
+  _target += amount;
+  _value.set(get() + amount);
+}
+
 void AnimatedValue::animateTo(double target, double seconds, Ease curve) {
   if (seconds <= 0) {
     set(target);

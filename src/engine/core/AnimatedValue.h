@@ -22,6 +22,8 @@ class AnimatedValue {
   /// Also ends the running animation.
   void set(double value);
   void add(double amount) { set(get() + amount); }
+  /// Moves the value together with the running animation, which goes on.
+  void shift(double amount);
 
   /// Replaces the running animation by one from the present value. It ends exactly on its target;
   /// one of no length gets there at once.

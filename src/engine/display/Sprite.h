@@ -38,6 +38,8 @@ struct DrawContext {
   bool sees(const Rect& local) const {
     return !transform.bounds(local).intersection(clip).isEmpty();
   }
+  /// The paint for something that has a colour of its own.
+  Paint paintIn(Color color) const;
 };
 
 class Sprite : public Component {

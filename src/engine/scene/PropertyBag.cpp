@@ -56,12 +56,25 @@ void PropertyBag::set(const std::string& key, BagValue value) {
 }
 
 BagValue PropertyBag::lookUp(const EntityPtr& from, std::string_view key) {
+  BagValue value;
+  refresh(value, from, key);
+  return value;
+}
+
+bool PropertyBag::refresh(BagValue& copy, const EntityPtr& from, std::string_view key) {
+  const auto take = [&copy](const BagValue& value) {
+    const bool differs = copy != value;
+    if (differs) copy = value;
+    return differs;
+  };
   for (auto at = from; at; at = at->parent()) {
     const auto bag = at->get<PropertyBag>();
     if (!bag) continue;
-    if (auto value = bag->get(key); !isAbsent(value)) return value;
+    if (const auto animated = spriteValue(*at, key)) return take(animated->get());
+    const auto found = bag->_values.find(key);
+    if (found != bag->_values.end() && !isAbsent(found->second)) return take(found->second);
   }
-  return {};
+  return take({});
 }
 
 }  // namespace engine

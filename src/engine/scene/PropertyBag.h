@@ -30,6 +30,8 @@ class PropertyBag : public Component {
 
   /// The value in the nearest bag, on `from` or above it, that has one.
   static BagValue lookUp(const EntityPtr& from, std::string_view key);
+  /// Makes `copy` what `lookUp` gives, and tells whether that changed it. Cheap when it did not.
+  static bool refresh(BagValue& copy, const EntityPtr& from, std::string_view key);
 
  private:
   std::map<std::string, BagValue, std::less<>> _values;

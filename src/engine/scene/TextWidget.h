@@ -25,8 +25,9 @@ class TextWidget : public Widget {
     BagValue shown;
   };
 
-  bool isCurrent() const;
-  void fillIn();
+  /// Gives whether any has changed.
+  bool refreshValues();
+  void fillIn() const;
 
   std::vector<Placeholder> _placeholders;
   std::string _textAfter;
