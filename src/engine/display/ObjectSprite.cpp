@@ -9,9 +9,13 @@
 namespace engine {
 namespace {
 
-/// What tells that the visual has played through; null for one that does not move.
-Signal<>* endOf(const Entity& visual) {
-  if (const auto clip = visual.get<MovieSprite>()) return &clip->looped;
+/// Sets the visual going, and gives what tells that it has played through; null for a still one.
+Signal<>* playThrough(const Entity& visual) {
+  if (const auto clip = visual.get<MovieSprite>()) {
+    clip->paused = false;
+    clip->looping = true;
+    return &clip->looped;
+  }
   if (const auto skeleton = visual.get<SkeletonSprite>()) return &skeleton->completed;
   return nullptr;
 }
@@ -32,7 +36,7 @@ bool ObjectSprite::play(std::string_view name) {
   const State* wanted = find(name);
   if (wanted == nullptr) return false;
   Shown next = make(*wanted);
-  Signal<>* end = endOf(*next.visual);
+  Signal<>* end = playThrough(*next.visual);
   if (end == nullptr) {
     forgetInterrupted();
     show(std::move(next));

@@ -44,18 +44,8 @@ void Widget::onStart() {
   dock();
 }
 
-void Widget::onUpdate(double dt) {
-  if (_isPressed) {
-    // A covered scene is not updated, so a gap between updates means that it was covered.
-    const std::uint64_t frame = System::current().frame();
-    if (frame - std::exchange(_liveFrame, frame) > 1) setPressed(false);
-  }
-  SceneObject::onUpdate(dt);
-}
-
 void Widget::listenToPointer(Sprite& sprite) {
   listen(sprite.pointerDown, [this] {
-    _liveFrame = System::current().frame();
     setPressed(true);
     emitMessage(onPointerDown);
   });
@@ -69,6 +59,9 @@ void Widget::listenToPointer(Sprite& sprite) {
     emitMessage(onPointerOut);
   });
   listen(System::current().pointer().up, [this] { release(); });
+  if (const auto scene = entity()->findUp<Scene>()) {
+    listen(scene->hidden, [this] { setPressed(false); });
+  }
 }
 
 void Widget::setPressed(bool pressed) {
@@ -82,7 +75,7 @@ void Widget::setHovered(bool hovered) {
 void Widget::release() {
   if (!_isPressed) return;
   setPressed(false);
-  if (_liveFrame == System::current().frame() && isInTopScene(*entity())) emitMessage(onClick);
+  if (isInTopScene(*entity())) emitMessage(onClick);
 }
 
 void Widget::dock() {

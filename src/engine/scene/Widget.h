@@ -5,7 +5,6 @@
 // forgotten if the widget's scene is covered or left before the release.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/display/Sprite.h"
@@ -41,7 +40,6 @@ class Widget : public SceneObject {
 
  protected:
   void onStart() override;
-  void onUpdate(double dt) override;
   /// Runs when `isPressed` or `isHovered` has changed, before the message about it is sent.
   virtual void updateLook() {}
 
@@ -54,8 +52,7 @@ class Widget : public SceneObject {
 
   bool _isPressed = false;
   bool _isHovered = false;
-  std::uint64_t _liveFrame = 0;  ///< The last frame in which the press was known to be good.
-  Point _docking;                ///< How far docking has moved the sprite.
+  Point _docking;  ///< How far docking has moved the sprite.
 };
 
 }  // namespace engine
