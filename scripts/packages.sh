@@ -16,6 +16,10 @@ test_packages=(
   xvfb xauth xdotool x11-apps imagemagick libgl1-mesa-dri
 )
 
+# To bake the sounds again, and to check the spoken ones.
+sound_packages=(sox lame flite abcmidi fluidsynth fluid-soundfont-gm)
+listen_packages=(sox lame pocketsphinx pocketsphinx-en-us)
+
 # install_missing PACKAGE...: asks for no password and no network when all are there.
 install_missing() {
   local package missing=() as_root=()

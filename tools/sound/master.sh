@@ -1,14 +1,11 @@
-# shellcheck shell=bash disable=SC2154  # `bake` sets $scratch.
+# shellcheck shell=bash disable=SC2154  # `bake` sets $scratch, and render.sh $RATE.
 # Trims or loops a raw recording, brings it to its level and encodes it.
-
-readonly RATE=44100
-readonly FLOAT=(-b 32 -e float)
 
 # Levels in dB below full scale. A line, the music and a few effects play at once without clipping.
 readonly VOICE_RMS=-20 VOICE_PEAK=-4
 readonly LOOP_RMS=-26
 readonly ONE_SHOT_RMS=-19 # over its loudest 50 ms, so that a long quiet tail does not count
-readonly PEAK=-8
+readonly PEAK=-7
 
 # setting SOURCE NAME: the value of "%%name value" in a score, or of "name value" in a recipe.
 setting() {
@@ -42,7 +39,7 @@ fold_loop() {
 # master_voice RAW MP3
 master_voice() {
   local trim=(silence 1 0.005 -55d)
-  sox "$1" "$scratch/cut.wav" highpass 80 "${trim[@]}" reverse "${trim[@]}" reverse
+  sox "$1" "$scratch/cut.wav" highpass 80 treble 4 2500 "${trim[@]}" reverse "${trim[@]}" reverse
   sox "$scratch/cut.wav" -b 16 "$scratch/final.wav" \
     gain "$(gain_to "$scratch/cut.wav" 'RMS lev' "$VOICE_RMS" "$VOICE_PEAK")" pad 0.03 0.08
   lame --quiet -m m -b 64 --resample 44.1 "$scratch/final.wav" "$2"

@@ -2,6 +2,8 @@
 # Turns each kind of source into a raw recording, at whatever level it comes out.
 
 readonly SOUND_FONT=/usr/share/sounds/sf2/FluidR3_GM.sf2
+readonly RATE=44100
+readonly FLOAT=(-b 32 -e float) # so that nothing clips before the level is set
 
 fail() {
   echo "$sound: $1" >&2
@@ -20,8 +22,10 @@ render_voice() {
   local melody=() shift=()
   [[ $hertz == - ]] || melody=(--setf int_f0_target_mean="$hertz" --setf int_f0_target_stddev="$range")
   [[ $cents == - ]] || shift=(speed "${cents}c")
+  # Read from a file, each sentence gets a melody of its own and a breath after it.
+  echo "$words" >"$scratch/words.txt"
   flite -voice "$voice" -add_lex tools/sound/names.lex --setf duration_stretch="$stretch" \
-    "${melody[@]}" -t "$words" -o "$scratch/spoken.wav"
+    "${melody[@]}" -f "$scratch/words.txt" -o "$scratch/spoken.wav"
   sox "$scratch/spoken.wav" "${FLOAT[@]}" "$2" gain -6 "${shift[@]}" rate -v "$RATE"
 }
 
