@@ -1,0 +1,43 @@
+#include "app/Application.h"
+
+#include "engine/scene/EngineClasses.h"
+#include "ez/Classes.h"
+#include "tumblewick/Main.h"
+#include "tumblewick/Shell.h"
+
+namespace app {
+namespace {
+
+std::vector<tumblewick::GameModule> games() {
+  std::vector<tumblewick::GameModule> all;
+  return all;
+}
+
+}  // namespace
+
+engine::ClassRegistry classes() {
+  engine::ClassRegistry registry;
+  engine::registerEngineClasses(registry);
+  ez::registerClasses(registry);
+  tumblewick::registerClasses(registry);
+  for (const auto& game : games()) game.registerClasses(registry);
+  return registry;
+}
+
+Application::Application(const engine::Host& host, engine::ProjectConfig config)
+    : Application(host, std::move(config), tumblewick::Main::titleScene, {}) {}
+
+Application::Application(const engine::Host& host, engine::ProjectConfig config,
+                         std::string startScene, std::vector<std::string> packs)
+    : _system(host, std::move(config), classes()) {
+  _system.root()->emplace<tumblewick::Main>(games(), std::move(startScene), std::move(packs));
+}
+
+Application::~Application() {
+  // A scene may still reach for the controller or a manager as it goes.
+  _system.root()->dispose();
+  for (const auto& game : games()) game.reset();
+  tumblewick::resetStatics();
+}
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include "tumblewick/GamesScore.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace tumblewick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* classField = "class";
+constexpr const char* recordClass = "tumblewick.GamesScore";
+
+struct StoredPart {
+  Games game;
+  const char* field;
+  const char* classPath;
+  bool isRequired;
+};
+
+constexpr std::array<StoredPart, 3> storedParts{{
+    {Games::ZiruraDada, "RNRaceScore", "tumblewick.RhthmNRaceScore", true},
+    {Games::ViraruDoz, "viraruDozScore", "tumblewick.ViraruDozScore", false},
+    {Games::VidadavUdirad, "vidadavUdiradScore", "tumblewick.VidadavUdiradScore", true},
+}};
+
+std::int32_t saturated(double count) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  return static_cast<std::int32_t>(std::clamp<double>(count, Limits::min(), Limits::max()));
+}
+
+void increase(GameScore::Counter& counter, std::int32_t amount) {
+  if (amount != 0) counter = saturated(static_cast<double>(counter.value_or(0)) + amount);
+}
+
+GameScore::Counter readCounter(const Json& part, std::string_view name) {
+  const auto field = part.find(std::string(name));
+  if (field == part.end()) return {};
+  return field->is_number() ? saturated(field->get<double>()) : 0;
+}
+
+}  // namespace
+
+void GameScore::augmenterBadges(DifficultyLevel level) {
+  increase(this->*badgeCounters.at(1 + engine::ordinal(level)).member, 1);
+  increase(nbBadges, 1);
+}
+
+void GameScore::add(const GameScore& other) {
+  for (const auto& counter : badgeCounters) {
+    increase(this->*counter.member, (other.*counter.member).value_or(0));
+  }
+}
+
+bool VidadavUdiradScore::validateScore() const {
+  return nbBadges && nbBadgesEasy && nbBadgesMedium && nbBadgesHard;
+}
+
+const GameScore& GamesScore::of(Games game) const {
+  if (game == Games::ZiruraDada) return RNRaceScore;
+  if (game == Games::ViraruDoz) return viraruDozScore;
+  return vidadavUdiradScore;
+}
+
+GameScore& GamesScore::of(Games game) {
+  return const_cast<GameScore&>(std::as_const(*this).of(game));
+}
+
+Json GamesScore::toRecord() const {
+  Json record;
+  record[classField] = recordClass;
+  for (const StoredPart& stored : storedParts) {
+    Json& part = record[stored.field];
+    part[classField] = stored.classPath;
+    for (const auto& counter : badgeCounters) {
+      if (const auto count = of(stored.game).*counter.member) {
+        part[std::string(counter.name)] = *count;
+      }
+    }
+  }
+  return record;
+}
+
+std::optional<GamesScore> GamesScore::fromRecord(const Json& record) {
+  GamesScore score;
+  for (const StoredPart& stored : storedParts) {
+    const auto part = record.find(stored.field);
+    if (part == record.end() || !part->is_object()) {
+      if (stored.isRequired) return {};
+      continue;
+    }
+    for (const auto& counter : badgeCounters) {
+      score.of(stored.game).*counter.member = readCounter(*part, counter.name);
+    }
+  }
+  return score;
+}
+
+}  // namespace tumblewick

@@ -1,0 +1,24 @@
+#include "tumblewick/Timer.h"
+
+#include <algorithm>
+
+namespace tumblewick {
+
+Timer::Timer(double seconds, std::string timerName)
+    : name(std::move(timerName)), _remaining(seconds) {}
+
+void Timer::onUpdate(double dt) {
+  if (_isPaused) return;
+  _remaining = std::max(0.0, _remaining - dt);
+  if (_remaining > 0) return;
+  _hasEnded = true;
+  entity()->dispose();
+  promise.succeed();
+}
+
+void Timer::onRemoved() {
+  // The registry outlives the scene, and must not keep alive what was waiting for this timer.
+  if (!_hasEnded) promise = {};
+}
+
+}  // namespace tumblewick

@@ -1,0 +1,51 @@
+#include "tumblewick/actions/GameLoader.h"
+
+#include "engine/System.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/Problem.h"
+#include "engine/host/Analytics.h"
+#include "tumblewick/Controller.h"
+
+namespace tumblewick {
+
+namespace {
+
+/// A load writes only to its own record, also when another game has been chosen meanwhile.
+void keepUpToDate(const std::weak_ptr<ActiveGame>& record, const engine::Promise& load) {
+  load.onProgress([record](double fraction) {
+    if (const auto game = record.lock()) game->progress = fraction;
+  });
+  load.then([record] {
+    if (const auto game = record.lock()) {
+      game->progress = 1;
+      game->loaded = true;
+    }
+  });
+}
+
+}  // namespace
+
+void GameLoader::describe(engine::Class<GameLoader>& type) {
+  type.path("tumblewick.actions.GameLoader", "Makes a game the active one and starts its load.")
+      .extends<engine::Action>();
+  type.property("game", &GameLoader::game, "The game.");
+  type.message("onError", &GameLoader::onError, "When its pack has failed to load.");
+}
+
+void GameLoader::onRun(const engine::EntityPtr& input) {
+  const auto assets = scriptEntity()->findUp<engine::AssetManager>();
+  if (!assets) throw engine::DataError("GameLoader cannot run in a covered scene");
+
+  const GameInfo& info = infoOf(game);
+  engine::System::current().analytics().sendScreenView(std::string(info.pack));
+
+  const auto load = engine::Promise::all({assets->load(info.pack)});
+  Controller::instance->set_activeGame(
+      {.promise = load, .game = game, .scene = std::string(info.firstScene)});
+  keepUpToDate(Controller::instance->get_activeGame(), load);
+  load.onFailure([self = shared(this), input](const std::string& /*error*/) {
+    self->scriptEntity()->sendUp(self->onError, input);
+  });
+}
+
+}  // namespace tumblewick

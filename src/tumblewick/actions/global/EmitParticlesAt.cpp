@@ -1,0 +1,59 @@
+#include "tumblewick/actions/global/EmitParticlesAt.h"
+
+#include "engine/assets/AssetManager.h"
+#include "engine/display/EmitterSprite.h"
+#include "engine/scene/SceneObject.h"
+#include "tumblewick/Helpers.h"
+#include "tumblewick/Range.h"
+#include "tumblewick/TimerCreator.h"
+
+namespace tumblewick {
+
+namespace {
+
+engine::Size sizeOf(const engine::Entity& entity) {
+  if (const auto object = entity.get<engine::SceneObject>()) {
+    return {object->info->width, object->info->height};
+  }
+  const auto sprite = entity.get<engine::Sprite>();
+  return sprite ? sprite->naturalSize() : engine::Size();
+}
+
+/// Random, so that one burst's timer does not replace another's.
+std::string drawTimerName() {
+  const Range digits(0, 999);
+  std::string name = "particlesEmitter";
+  name += std::to_string(digits.getRandomVal());
+  name += std::to_string(digits.getRandomVal());
+  return name;
+}
+
+}  // namespace
+
+void EmitParticlesAt::describe(engine::Class<EmitParticlesAt>& type) {
+  type.path("tumblewick.actions.global.EmitParticlesAt",
+            "Shows particles in the middle of the input, and waits until they are over.")
+      .extends<engine::Action>();
+  type.property("particlesName", &EmitParticlesAt::particlesName,
+                "The particle file, without \".pex\".", engine::Names::Particles);
+  type.property("dureeInSec", &EmitParticlesAt::dureeInSec, "How long, rounded to whole seconds.");
+}
+
+engine::Completion EmitParticlesAt::onRunAsync(const engine::EntityPtr& input) {
+  const auto assets = scriptEntity()->findUp<engine::AssetManager>();
+  const auto mold = assets ? assets->particles(particlesName) : nullptr;
+  if (!mold) return {};
+
+  const auto emitter = input->emplaceChild<engine::EmitterSprite>(mold);
+  emitter->setPosition(engine::Rect::of(sizeOf(*input)).center());
+
+  engine::Promise over;
+  const auto timer = TimerCreator::createTimer(input, drawTimerName(), Helpers::round(dureeInSec));
+  timer->promise.then([over, emitter] {
+    over.succeed();
+    emitter->entity()->dispose();
+  });
+  return over;
+}
+
+}  // namespace tumblewick
