@@ -5,6 +5,7 @@
 play_packages=(
   g++ cmake ninja-build pkgconf
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libmpg123-dev
+  libjpeg-dev libpng-dev
   libbox2d-dev libcli11-dev libfmt-dev libmd-dev libpugixml-dev nlohmann-json3-dev
   librsvg2-bin fonts-quicksand fonts-sil-andika
   xdg-utils

@@ -8,7 +8,9 @@
 #include <fmt/core.h>
 
 #include "pack/Build.h"
+#include "pack/PackSources.h"
 #include "pack/Preview.h"
+#include "pack/Rasteriser.h"
 
 namespace {
 
@@ -46,10 +48,21 @@ int run(int argc, char** argv) {
   previewCommand->add_option("--background", preview.background, "The colour behind each picture");
   previewCommand->add_option("--pack", preview.pack, "Use this pack's parts");
 
+  pack::fs::path icon;
+  auto* iconCommand = app.add_subcommand("icon", "Rasterise the desktop icon");
+  iconCommand->add_option("--content", build.content, "The sources")->capture_default_str();
+  iconCommand->add_option("-o,--output", icon, "The PNG file to write")->required();
+
   CLI11_PARSE(app, argc, argv);
 
   if (previewCommand->parsed()) {
     pack::writeAtomically(sheet, pack::drawPreview(preview).toPng());
+    return EXIT_SUCCESS;
+  }
+  if (iconCommand->parsed()) {
+    const std::string source = "cast/icon.svg";
+    const std::string svg = pack::PackSources(build.content, "cast").readPicture(source);
+    pack::writeAtomically(icon, pack::rasterise(svg, 1, source).toPng());
     return EXIT_SUCCESS;
   }
   const auto faults = pack::buildContent(build);

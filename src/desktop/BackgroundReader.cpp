@@ -1,0 +1,160 @@
+#include "desktop/BackgroundReader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <utility>
+
+#include <SDL.h>
+
+#include "desktop/Files.h"
+#include "desktop/Mp3.h"
+#include "desktop/TrueTypeFont.h"
+
+namespace desktop {
+namespace {
+
+using engine::AssetKind;
+using engine::LoadedAsset;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto deliveryTimePerFrame = std::chrono::milliseconds(8);
+constexpr unsigned mostWorkers = 4;
+
+int maxSideOf(const Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer.get(), &info);
+  return std::min(info.max_texture_width, info.max_texture_height);
+}
+
+}  // namespace
+
+/// A worker's until `isDecoded`, and the frame loop's from then on.
+struct BackgroundReader::Job {
+  Job(engine::AssetRequest wanted, double scale, std::weak_ptr<Picture> coarse = {})
+      : request(std::move(wanted)), stageScale(scale), toSharpen(std::move(coarse)) {}
+
+  engine::AssetRequest request;
+  double stageScale;
+  std::weak_ptr<Picture> toSharpen;
+  std::atomic<bool> isDecoded = false;
+
+  LoadedAsset asset;  ///< Of a font, its bytes; of a picture, nothing.
+  std::optional<PictureFile> picture;
+  int shrink = 1;
+  Bitmap bitmap;
+};
+
+BackgroundReader::BackgroundReader(std::filesystem::path assets, Renderer renderer)
+    : _assets(std::move(assets)), _renderer(std::move(renderer)), _maxSide(maxSideOf(_renderer)) {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers);
+  while (_workers.size() < count) {
+    _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+}
+
+void BackgroundReader::read(engine::AssetRequest request, std::function<void(LoadedAsset)> done) {
+  enqueue(std::make_shared<Job>(std::move(request), _stageScale), std::move(done));
+}
+
+void BackgroundReader::enqueue(const JobPtr& job, std::function<void(LoadedAsset)> done) {
+  _unfinished.emplace_back(job, std::move(done));
+  const std::scoped_lock lock(_mutex);
+  _waiting.push_back(job);
+  _changed.notify_all();
+}
+
+void BackgroundReader::cancelAll() {
+  _upload.reset();
+  const auto forgotten = std::exchange(_unfinished, {});
+  const std::scoped_lock lock(_mutex);
+  _waiting.clear();
+}
+
+void BackgroundReader::waitForWorkers() {
+  std::unique_lock lock(_mutex);
+  for (const auto& unfinished : _unfinished) {
+    _changed.wait(lock, [&] { return unfinished.first->isDecoded.load(); });
+  }
+}
+
+void BackgroundReader::work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [&] { return !_waiting.empty(); }) && !stop.stop_requested()) {
+    const JobPtr job = std::move(_waiting.front());
+    _waiting.pop_front();
+    lock.unlock();
+    decode(*job);
+    lock.lock();
+    job->isDecoded = true;
+    _changed.notify_all();
+  }
+}
+
+void BackgroundReader::decode(Job& job) const {
+  try {
+    const auto path = locate(_assets, job.request);
+    if (job.request.kind == AssetKind::Picture) {
+      const PictureFile file(path);
+      job.shrink = file.shrinkFor(job.stageScale, _maxSide);
+      job.bitmap = file.decode(job.shrink);
+      job.picture = file;
+    } else if (job.request.kind == AssetKind::Sound) {
+      job.asset = std::make_shared<const Mp3Sound>(readFile(path));
+    } else {
+      job.asset = readFile(path);
+    }
+  } catch (const std::exception& error) {
+    job.asset = engine::AssetFailure{error.what()};
+  }
+}
+
+void BackgroundReader::deliver() {
+  const auto deadline = Clock::now() + deliveryTimePerFrame;
+  while (!_unfinished.empty() && _unfinished.front().first->isDecoded && Clock::now() < deadline) {
+    std::optional<LoadedAsset> asset;
+    try {
+      asset = advance(*_unfinished.front().first);
+    } catch (const std::runtime_error& error) {
+      asset = engine::AssetFailure{error.what()};
+    }
+    if (!asset) continue;
+
+    _upload.reset();
+    const auto done = std::move(_unfinished.front().second);
+    _unfinished.pop_front();
+    if (done) done(std::move(*asset));
+  }
+  sharpen();
+}
+
+std::optional<LoadedAsset> BackgroundReader::advance(Job& job) {
+  auto* bytes = std::get_if<std::string>(&job.asset);
+  if (bytes != nullptr && job.request.kind == AssetKind::Font) {
+    return openFont(std::move(*bytes), _renderer);
+  }
+  if (!job.picture) return std::move(job.asset);
+
+  if (!_upload) {
+    _upload.emplace(_renderer, std::move(job.bitmap), PictureFile::texelsPerPixel / job.shrink);
+  }
+  _upload->copyStrip();
+  if (!_upload->isDone()) return std::nullopt;
+
+  auto picture = job.toSharpen.lock();
+  if (!picture) picture = std::make_shared<Picture>(job.picture->size());
+  picture->setTexels(std::move(*_upload).finish());
+  _lent.push_back({job.request, *job.picture, job.shrink, picture});
+  return picture;
+}
+
+void BackgroundReader::sharpen() {
+  std::erase_if(_lent, [&](const Lent& lent) {
+    if (lent.picture.expired()) return true;
+    if (lent.file.shrinkFor(_stageScale, _maxSide) >= lent.shrink) return false;
+    enqueue(std::make_shared<Job>(lent.request, _stageScale, lent.picture), nullptr);
+    return true;
+  });
+}
+
+}  // namespace desktop

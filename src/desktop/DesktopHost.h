@@ -1,0 +1,42 @@
+// The machine as the engine sees it, and the loop that runs a game on it. It must outlast the
+// system that it hosts.
+#pragma once
+
+#include "desktop/AtomicSaveFile.h"
+#include "desktop/BackgroundReader.h"
+#include "desktop/LocalPage.h"
+#include "desktop/Loudspeaker.h"
+#include "desktop/Options.h"
+#include "desktop/SdlCanvas.h"
+#include "desktop/Window.h"
+#include "engine/System.h"
+
+namespace desktop {
+
+class DesktopHost {
+ public:
+  /// Throws a `std::runtime_error`, of one line, when there are no assets or no display.
+  DesktopHost(const GameOptions& options, const engine::ProjectConfig& config);
+
+  engine::Host host() { return {_reader, _loudspeaker, _saveFile, _page}; }
+
+  /// Until the player quits.
+  void run(engine::System& system);
+
+  /// The two parts of `run` that benchmarks time. `start` brings the first scene up.
+  void start(engine::System& system);
+  void showFrame(engine::System& system, double dt);
+
+ private:
+  void fitStage(engine::System& system);
+
+  std::filesystem::path _assets;
+  Window _window;
+  SdlCanvas _canvas;
+  BackgroundReader _reader;
+  Loudspeaker _loudspeaker;
+  AtomicSaveFile _saveFile;
+  LocalPage _page;
+};
+
+}  // namespace desktop
