@@ -112,7 +112,12 @@ bool openDevice() {
 
 }  // namespace
 
-Loudspeaker::Loudspeaker() : _isOpen(std::async(std::launch::async, openDevice)) {}
+Loudspeaker::Loudspeaker()
+    : _isOpen(std::async(std::launch::async, [] {
+        const bool isOpen = openDevice();
+        SDL_TLSCleanup();  // SDL does this only for threads of its own.
+        return isOpen;
+      })) {}
 
 Loudspeaker::~Loudspeaker() {
   if (!_isOpen.get()) return;
