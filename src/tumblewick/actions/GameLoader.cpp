@@ -2,8 +2,8 @@
 
 #include "engine/System.h"
 #include "engine/assets/AssetManager.h"
-#include "engine/core/Problem.h"
 #include "engine/host/Analytics.h"
+#include "ez/Nearest.h"
 #include "tumblewick/Controller.h"
 
 namespace tumblewick {
@@ -33,8 +33,8 @@ void GameLoader::describe(engine::Class<GameLoader>& type) {
 }
 
 void GameLoader::onRun(const engine::EntityPtr& input) {
-  const auto assets = scriptEntity()->findUp<engine::AssetManager>();
-  if (!assets) throw engine::DataError("GameLoader cannot run in a covered scene");
+  const auto assets = ez::nearest<engine::AssetManager>(scriptEntity());
+  if (!assets) return;
 
   const GameInfo& info = infoOf(game);
   engine::System::current().analytics().sendScreenView(std::string(info.pack));

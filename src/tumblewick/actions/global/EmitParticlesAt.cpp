@@ -3,6 +3,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/EmitterSprite.h"
 #include "engine/scene/SceneObject.h"
+#include "ez/Nearest.h"
 #include "tumblewick/Helpers.h"
 #include "tumblewick/Range.h"
 #include "tumblewick/TimerCreator.h"
@@ -40,7 +41,7 @@ void EmitParticlesAt::describe(engine::Class<EmitParticlesAt>& type) {
 }
 
 engine::Completion EmitParticlesAt::onRunAsync(const engine::EntityPtr& input) {
-  const auto assets = scriptEntity()->findUp<engine::AssetManager>();
+  const auto assets = ez::nearest<engine::AssetManager>(scriptEntity());
   const auto mold = assets ? assets->particles(particlesName) : nullptr;
   if (!mold) return {};
 

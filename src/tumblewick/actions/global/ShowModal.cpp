@@ -17,8 +17,6 @@ void ShowModal::describe(engine::Class<ShowModal>& type) {
 }
 
 engine::Completion ShowModal::onRunAsync(const engine::EntityPtr& input) {
-  // A scene that is covered already pushes nothing. Pausing then would hold the very timer that is
-  // to resume the others.
   const auto pushed = PushScene::onRunAsync(input);
   if (!pushed) return {};
   TimerCreator::pauseAll();

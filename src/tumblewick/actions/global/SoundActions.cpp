@@ -1,6 +1,7 @@
 #include "tumblewick/actions/global/SoundActions.h"
 
 #include "engine/assets/AssetManager.h"
+#include "ez/Nearest.h"
 #include "tumblewick/Controller.h"
 
 namespace tumblewick {
@@ -32,8 +33,11 @@ void PlaySoundType::describe(engine::Class<PlaySoundType>& type) {
 }
 
 engine::Completion PlaySoundType::onRunAsync(const engine::EntityPtr& input) {
+  // The rest of a narration runs on when its scene is covered, and must not talk over the modal.
+  if (type == SoundType::VO && !scriptEntity()->isUnderRoot()) return {};
+
   const std::string name = initSon();
-  const auto assets = scriptEntity()->findUp<engine::AssetManager>();
+  const auto assets = ez::nearest<engine::AssetManager>(scriptEntity());
   auto data = assets && name != silenceKeyword ? assets->sound(name) : nullptr;
   const auto entry = data ? channels().play(name, std::move(data), type, volume, loop) : nullptr;
   if (!entry) return {};

@@ -1,0 +1,153 @@
+#include <limits>
+
+#include "shell/ShellTest.h"
+
+namespace tumblewick {
+namespace {
+
+using support::Json;
+
+class Badges : public ShellTest {
+ protected:
+  Badges() {
+    addScene("menu", R"(<script><group name="show">
+        <tumblewick.actions.SaveGameScoreToScene game="ZiruraDada" prefix="race_"/>
+      </group></script>)");
+  }
+
+  /// Three easy badges in each game.
+  static Json earlierRecord() {
+    const Json part{
+        {"nbBadges", 3}, {"nbBadgesEasy", 3}, {"nbBadgesMedium", 0}, {"nbBadgesHard", 0}};
+    return {{"RNRaceScore", part}, {"viraruDozScore", part}, {"vidadavUdiradScore", part}};
+  }
+  static std::string fileOf(const Json& record) {
+    return Json{{"WheeloRallyArcade", record}}.dump();
+  }
+  Json stored() const { return Json::parse(file.bytes.value()).at("WheeloRallyArcade"); }
+
+  static engine::Promise win(Games game = Games::ZiruraDada) {
+    return StubManager::awardBadge(game, DifficultyLevel::Hard);
+  }
+  static const GameScore& race() { return controller().gamesScore.RNRaceScore; }
+
+  support::FakeSaveFile& file = host.saveFile;
+};
+
+TEST_F(Badges, AFirstRunStoresZerosAndABadgeSurvivesARestart) {
+  launch("menu");
+  EXPECT_EQ(stored()["class"], "tumblewick.GamesScore");
+  EXPECT_EQ(stored()["viraruDozScore"], Json::parse(R"({"class": "tumblewick.ViraruDozScore",
+      "nbBadges": 0, "nbBadgesEasy": 0, "nbBadgesMedium": 0, "nbBadgesHard": 0})"));
+
+  EXPECT_TRUE(win().hasSucceeded());
+  shutDown();
+  launch("menu");
+  run("show");
+
+  EXPECT_EQ(sceneValue("race_nbBadges"), engine::BagValue(1.0));
+  EXPECT_EQ(sceneValue("race_nbBadgesHard"), engine::BagValue(1.0));
+  EXPECT_EQ(sceneValue("race_nbBadgesEasy"), engine::BagValue(0.0));
+  EXPECT_EQ(file.copies, Texts{});
+}
+
+TEST_F(Badges, ARecordThatCannotBeUsedIsKeptBeforeAFreshOneReplacesIt) {
+  Json noRace = earlierRecord();
+  noRace.erase("RNRaceScore");
+  Json shortAirport = earlierRecord();
+  shortAirport["vidadavUdiradScore"].erase("nbBadgesHard");
+
+  for (const auto& bytes : Texts{"{\"Wheelo", fileOf(7), fileOf(noRace), fileOf(shortAirport)}) {
+    SCOPED_TRACE(bytes);
+    file.bytes = bytes;
+    file.copies.clear();
+    launch("menu");
+    EXPECT_EQ(file.copies, Texts{bytes});
+    EXPECT_EQ(stored(), GamesScore().toRecord());
+    shutDown();
+  }
+}
+
+TEST_F(Badges, WhatCannotBeKeptIsNotOverwritten) {
+  file.bytes = fileOf("from a later version");
+  file.canCopy = false;
+  launch("menu");
+
+  EXPECT_TRUE(win().hasFailed());
+  EXPECT_EQ(race().nbBadges, 1);
+  EXPECT_EQ(file.bytes, fileOf("from a later version"));
+}
+
+TEST_F(Badges, OneFailedReadAtLaunchLosesNothing) {
+  for (const bool isFirstThatFails : {true, false}) {
+    file.bytes = fileOf(earlierRecord());
+    file.canRead = !isFirstThatFails;
+    root()->emplace<Controller>(std::vector<GameModule>());
+    file.canRead = isFirstThatFails;
+    step(3);
+
+    EXPECT_EQ(race().nbBadges, 3);
+    EXPECT_EQ(file.bytes, fileOf(earlierRecord()));
+    shutDown();
+  }
+}
+
+TEST_F(Badges, AFileThatComesBackIntoReachIsAddedToNotReplaced) {
+  file.bytes = fileOf(earlierRecord());
+  file.canRead = file.canCopy = false;
+  launch("menu");
+  EXPECT_TRUE(win().hasFailed());
+
+  file.canRead = file.canCopy = true;
+  win();
+  win();
+
+  EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 6);
+  EXPECT_EQ(stored()["vidadavUdiradScore"]["nbBadges"], 3);
+}
+
+TEST_F(Badges, ABadgeWonWhileAReadIsUnderWayIsCountedOnce) {
+  file.bytes = fileOf(earlierRecord());
+  root()->emplace<Controller>(std::vector<GameModule>());
+  win();
+  step();
+  win();
+  step(2);
+
+  EXPECT_EQ(race().nbBadges, 5);
+  EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 5);
+}
+
+TEST_F(Badges, OnAFullDiskTheyLastForTheRunAndGoWithTheNextSave) {
+  file.bytes = fileOf(earlierRecord());
+  file.canWrite = false;
+  launch("menu");
+  EXPECT_TRUE(win().hasFailed());
+  EXPECT_EQ(race().nbBadges, 4);
+  EXPECT_EQ(file.bytes, fileOf(earlierRecord()));
+
+  file.canWrite = true;
+  win();
+  EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 5);
+}
+
+TEST_F(Badges, MissingPartsAndOddCountersStillTakeABadge) {
+  constexpr int most = std::numeric_limits<std::int32_t>::max();
+  Json record = earlierRecord();
+  record.erase("viraruDozScore");
+  record["RNRaceScore"] = {{"nbBadges", most}};
+  record["vidadavUdiradScore"]["nbBadgesHard"] = "many";
+  file.bytes = fileOf(record);
+  launch("menu");
+  for (const GameInfo& info : allGames) win(info.game);
+
+  const GamesScore& score = controller().gamesScore;
+  EXPECT_EQ(score.of(Games::ZiruraDada), (GameScore{most, {}, {}, 1}));
+  EXPECT_EQ(score.of(Games::ViraruDoz), (GameScore{1, 0, 0, 1}));
+  EXPECT_EQ(score.of(Games::VidadavUdirad), (GameScore{4, 3, 0, 1}));
+  run("show");
+  EXPECT_TRUE(engine::isAbsent(sceneValue("race_nbBadgesEasy")));
+}
+
+}  // namespace
+}  // namespace tumblewick
