@@ -18,7 +18,7 @@
 namespace engine {
 
 class MovieLibrary;
-class ParticleMold;
+struct ParticleMold;
 struct FileRecord;
 
 class AssetManager : public Component {

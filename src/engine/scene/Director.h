@@ -58,6 +58,7 @@ class Director : public Component {
   /// Keeps the lowest `kept` scenes, puts `added` on them if there is one, and drops the rest.
   void restack(std::size_t kept, const ScenePtr& added, Transition transition);
   void finishTransition();
+  void endTransition();
   void poseTransition();
   void chooseVisibleScenes();
 

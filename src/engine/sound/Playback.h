@@ -27,6 +27,10 @@ class Playback final : public Disposable {
  private:
   friend class Mixer;
 
+  /// What the device is asked for.
+  static double loudness(double ownVolume, double masterVolume);
+
+  bool isHeld() const { return paused.get() || _isHidden; }
   void update(double dt);
   void setMix(double masterVolume, bool isHidden);
   void steerVoice();

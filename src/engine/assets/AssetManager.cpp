@@ -1,0 +1,121 @@
+#include "engine/assets/AssetManager.h"
+
+#include <algorithm>
+
+#include "engine/System.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/assets/ProjectConfig.h"
+#include "engine/core/Problem.h"
+#include "engine/core/Text.h"
+
+namespace engine {
+
+struct AssetManager::Load {
+  std::string pack;
+  Promise promise;
+  AssetPack contents;
+  std::size_t filesLeft = 0;
+  std::size_t bytesArrived = 0;
+  std::size_t bytesInAll = 0;
+  bool isComplete = false;
+};
+
+Promise AssetManager::load(std::string_view pack) {
+  if (const auto known = loadOf(pack)) return known->promise;
+
+  const auto load = std::make_shared<Load>();
+  load->pack = pack;
+  _loads.push_back(load);
+
+  System& system = System::current();
+  const auto* files = system.config().filesOf(pack);
+  if (files == nullptr) {
+    fail(load, "there is no pack " + inQuotes(pack));
+    return load->promise;
+  }
+
+  load->filesLeft = files->size();
+  for (const FileRecord& file : *files) {
+    load->bytesInAll += file.bytes;
+    // The load is held weakly, so that what arrives after a release or a failure is dropped.
+    system.assetReader().read(
+        {load->pack, file.name, file.bytes, AssetPack::kindOf(file.name)},
+        guarded([this, weak = std::weak_ptr(load), file](const LoadedAsset& asset) {
+          if (const auto wanted = weak.lock()) receive(wanted, file, asset);
+        }));
+  }
+  if (files->empty()) finish(load);
+  return load->promise;
+}
+
+bool AssetManager::isLoaded(std::string_view pack) const {
+  const auto load = loadOf(pack);
+  return load && load->isComplete;
+}
+
+void AssetManager::release(std::string_view pack) {
+  const auto load = loadOf(pack);
+  if (!load) return;
+  std::erase(_loads, load);
+  load->promise.fail("the pack " + inQuotes(load->pack) + " was released while it was loading");
+}
+
+void AssetManager::onRemoved() {
+  _loads.clear();
+}
+
+AssetManager::LoadPtr AssetManager::loadOf(std::string_view pack) const {
+  const auto found = std::ranges::find(_loads, pack, &Load::pack);
+  return found != _loads.end() ? *found : nullptr;
+}
+
+void AssetManager::receive(const LoadPtr& load, const FileRecord& file, const LoadedAsset& asset) {
+  if (const auto* failure = std::get_if<AssetFailure>(&asset)) {
+    return fail(load, load->pack + '/' + file.name + ": " + failure->reason);
+  }
+  load->contents.add(file.name, asset);
+  load->bytesArrived += file.bytes;
+  if (--load->filesLeft == 0) {
+    finish(load);
+  } else if (load->bytesInAll > 0) {
+    load->promise.reportProgress(static_cast<double>(load->bytesArrived) /
+                                 static_cast<double>(load->bytesInAll));
+  }
+}
+
+void AssetManager::finish(const LoadPtr& load) {
+  try {
+    load->contents.parseFiles();
+  } catch (const DataError& error) {
+    return fail(load, load->pack + '/' + error.what());
+  }
+  load->isComplete = true;
+  load->promise.reportProgress(1);
+  load->promise.succeed();
+}
+
+void AssetManager::fail(const LoadPtr& load, const std::string& error) {
+  std::erase(_loads, load);
+  reportProblem(error);
+  load->promise.fail(error);
+}
+
+template <typename Asset>
+std::shared_ptr<const Asset> AssetManager::find(std::string_view name) const {
+  for (const auto& load : _loads) {
+    if (!load->isComplete) continue;
+    if (auto found = load->contents.find<Asset>(name)) return found;
+  }
+  const auto parent = entity()->parent();
+  const auto enclosing = parent ? parent->findUp<AssetManager>() : nullptr;
+  return enclosing ? enclosing->find<Asset>(name) : nullptr;
+}
+
+TexturePtr AssetManager::texture(std::string_view name) const { return find<Texture>(name); }
+SoundDataPtr AssetManager::sound(std::string_view name) const { return find<SoundData>(name); }
+FontPtr AssetManager::font(std::string_view name) const { return find<Font>(name); }
+std::shared_ptr<const std::string> AssetManager::file(std::string_view name) const { return find<std::string>(name); }
+std::shared_ptr<const MovieLibrary> AssetManager::movies(std::string_view libraryFolder) const { return find<MovieLibrary>(libraryFolder); }
+std::shared_ptr<const ParticleMold> AssetManager::particles(std::string_view name) const { return find<ParticleMold>(name); }
+
+}  // namespace engine
