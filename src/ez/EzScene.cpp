@@ -34,7 +34,7 @@ void EzScene::onStart() {
   System& system = System::current();
   const auto assets = entity()->findUp<AssetManager>();
   const SceneInfoPtr info = assets ? readScene(*assets, sceneName) : std::make_shared<SceneInfo>();
-  readMessageNames(*info);
+  for (const auto& [name, message] : messageProperties) this->*message = propertyText(*info, name);
   listenToInput();
 
   const Rect camera = Rect::of(system.config().designSize());
@@ -57,17 +57,6 @@ void EzScene::onUpdate(double /*dt*/) {
 
 void EzScene::onStop() {
   emitMessage(onStopped);
-}
-
-void EzScene::readMessageNames(const SceneInfo& info) {
-  onStarted = propertyText(info, "onStarted");
-  onStopped = propertyText(info, "onStopped");
-  onUpdated = propertyText(info, "onUpdated");
-  onPropertyChanged = propertyText(info, "onPropertyChanged");
-  onKeyDown = propertyText(info, "onKeyDown");
-  onKeyUp = propertyText(info, "onKeyUp");
-  onPointerDown = propertyText(info, "onPointerDown");
-  onPointerUp = propertyText(info, "onPointerUp");
 }
 
 void EzScene::listenToInput() {

@@ -9,8 +9,10 @@
 // and those that are numbers seed the bag.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/PropertyBag.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +36,22 @@ class EzScene : public engine::Scene {
   std::string onPointerDown;  ///< Anywhere on the stage, after the sprites have had it.
   std::string onPointerUp;
 
+  /// Each of those is read from the scene's property of the same name.
+  struct MessageProperty {
+    std::string_view name;
+    std::string EzScene::*message;
+  };
+  static constexpr std::array<MessageProperty, 8> messageProperties = {{
+      {"onStarted", &EzScene::onStarted},
+      {"onStopped", &EzScene::onStopped},
+      {"onUpdated", &EzScene::onUpdated},
+      {"onPropertyChanged", &EzScene::onPropertyChanged},
+      {"onKeyDown", &EzScene::onKeyDown},
+      {"onKeyUp", &EzScene::onKeyUp},
+      {"onPointerDown", &EzScene::onPointerDown},
+      {"onPointerUp", &EzScene::onPointerUp},
+  }};
+
   /// A disposed entity until the scene starts.
   engine::EntityPtr spriteEntity = engine::Entity::none();
 
@@ -46,7 +64,6 @@ class EzScene : public engine::Scene {
   void onStop() override;
 
  private:
-  void readMessageNames(const engine::SceneInfo& info);
   void listenToInput();
   void addPhysics(const engine::SceneInfo& info);
   void addProperties(const engine::SceneInfo& info);
