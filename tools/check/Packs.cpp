@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/AssetPack.h"
+
 namespace check {
 
 using namespace engine;
@@ -35,7 +37,7 @@ std::optional<std::string> Packs::packWith(AssetKind kind, const std::string& na
     const auto* files = _config.filesOf(pack);
     if (files == nullptr) continue;
     for (const FileRecord& file : *files) {
-      if (file.kind() == kind && file.assetName() == name) return pack;
+      if (AssetPack::kindOf(file.name) == kind && AssetPack::nameOf(file.name) == name) return pack;
     }
   }
   return std::nullopt;

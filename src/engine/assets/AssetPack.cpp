@@ -30,13 +30,17 @@ AssetKind AssetPack::kindOf(std::string_view file) {
   return AssetKind::Data;
 }
 
+std::string_view AssetPack::nameOf(std::string_view file) {
+  return kindOf(file) == AssetKind::Data ? file : withoutExtension(file);
+}
+
 void AssetPack::add(const std::string& file, const LoadedAsset& asset) {
-  const std::string_view name = withoutExtension(file);
+  const std::string_view name = nameOf(file);
   if (const auto* texture = std::get_if<TexturePtr>(&asset)) put(name, *texture);
   if (const auto* sound = std::get_if<SoundDataPtr>(&asset)) put(name, *sound);
   if (const auto* font = std::get_if<FontPtr>(&asset)) put(name, *font);
   if (const auto* text = std::get_if<std::string>(&asset)) {
-    put(file, std::make_shared<const std::string>(*text));
+    put(name, std::make_shared<const std::string>(*text));
   }
 }
 
@@ -54,9 +58,7 @@ void AssetPack::parseFile(std::string_view file, const std::string& text) {
   const std::size_t slash = file.rfind('/');
   const std::string folder(slash == std::string_view::npos ? "" : file.substr(0, slash + 1));
   const auto pictureBeside = [&](const std::string& picture) {
-    const bool hasExtension = kindOf(picture) == AssetKind::Picture;
-    const std::string path = folder + picture;
-    return find<Texture>(hasExtension ? withoutExtension(path) : path);
+    return find<Texture>(nameOf(folder + picture));
   };
 
   if (file.ends_with("/library.json")) {

@@ -18,6 +18,8 @@ class AssetPack {
  public:
   /// By the file's extension.
   static AssetKind kindOf(std::string_view file);
+  /// The name by which the file is looked up: only a data file keeps its extension.
+  static std::string_view nameOf(std::string_view file);
 
   void add(const std::string& file, const LoadedAsset& asset);
 
