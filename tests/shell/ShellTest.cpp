@@ -1,10 +1,5 @@
 #include "shell/ShellTest.h"
 
-#include <utility>
-
-#include "engine/scene/Director.h"
-#include "ez/Classes.h"
-#include "ez/EzScene.h"
 #include "tumblewick/GameObject.h"
 #include "tumblewick/Main.h"
 #include "tumblewick/Shell.h"
@@ -12,26 +7,7 @@
 namespace tumblewick {
 namespace {
 
-Texts notes;
-
-void note(std::string_view text, std::string_view about) {
-  notes.push_back(std::string(text).append(about.empty() ? "" : " ").append(about));
-}
-
-class Note : public engine::Action {
- public:
-  static void describe(engine::Class<Note>& type) {
-    type.path("test.Note", "").extends<engine::Action>().property("text", &Note::text, "");
-  }
-
-  std::string text;
-
- protected:
-  void onRun(const engine::EntityPtr& input) override {
-    const auto described = input->get<engine::Described>();
-    note(text, described ? described->info->name : "");
-  }
-};
+using ez::note;
 
 class StubObject : public GameObject {
  public:
@@ -77,25 +53,13 @@ void StubManager::onGameEvents(GameEvent event) {
 }
 
 ShellTest::ShellTest() {
-  ez::registerClasses(classes);
   registerClasses(classes);
-  classes.add<Note, StubManager, StubObject, StubArrows>();
-  host.assets.addFile("base", "movies/library.json", R"({"frameRate": 10, "symbols":
-      {"clip": {"frames": 100, "labels": [{"name": "middle", "at": 50}]}}})");
+  classes.add<StubManager, StubObject, StubArrows>();
 }
 
-void ShellTest::addScene(const std::string& name, const std::string& xml, const std::string& pack) {
-  host.assets.addFile(pack, name + ".scene", R"(<scene onStarted="begin">)" + xml + "</scene>");
-  config["scenes"][name] = support::Json::array({pack});
-}
-
-void ShellTest::launch(const std::string& scene) {
+void ShellTest::enter(const std::string& scene) {
   const GameModule stub{.game = Games::ZiruraDada, .manager = managerOf<StubManager>};
   root()->emplace<Main>(std::vector{stub}, scene, Texts{"base"});
-  constexpr int patienceFrames = 20;
-  for (int i = 0; i < patienceFrames && sceneStack().empty(); ++i) step();
-  step();
-  ASSERT_EQ(sceneStack(), Texts{scene});
 }
 
 void ShellTest::play(const std::string& xml) {
@@ -108,38 +72,7 @@ void ShellTest::shutDown() {
   StubManager::instance = nullptr;
   resetStatics();
   quit();
-  notes.clear();
-}
-
-Texts ShellTest::sceneStack() {
-  Texts names;
-  if (const auto director = root()->get<engine::Director>()) {
-    for (const auto& scene : director->scenes()) {
-      names.push_back(scene->get<ez::EzScene>()->sceneName);
-    }
-  }
-  return names;
-}
-
-std::shared_ptr<engine::SceneSprite> ShellTest::topSprite() {
-  return root()->get<engine::Director>()->topScene()->findDown<engine::SceneSprite>();
-}
-
-engine::EntityPtr ShellTest::find(std::string_view objectName) {
-  return topSprite()->object(objectName);
-}
-
-void ShellTest::run(std::string_view group, std::string_view objectName) {
-  const auto scene = topSprite()->entity();
-  scene->send(group, objectName.empty() ? scene : find(objectName));
-}
-
-engine::BagValue ShellTest::sceneValue(std::string_view key) {
-  return engine::PropertyBag::lookUp(topSprite()->entity(), key);
-}
-
-Texts ShellTest::takeNotes() {
-  return std::exchange(notes, {});
+  takeNotes();
 }
 
 }  // namespace tumblewick

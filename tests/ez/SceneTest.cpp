@@ -1,0 +1,199 @@
+// Scenes: how they start, and how one gives way to the next with its packs.
+#include "engine/display/Keyboard.h"
+#include "engine/display/Stage.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Director.h"
+#include "ez/EzApp.h"
+#include "ez/fixture/StoryTest.h"
+#include "support/Memory.h"
+
+namespace ez {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Scenes "a" and "b", each in the pack of its name and showing that pack's picture, and the
+/// loading scene "l". Each has the groups that the test gives, and can pop itself.
+class Scenes : public StoryTest {
+ protected:
+  void start(const std::string& groups) {
+    for (const std::string name : {"a", "b", "l"}) {
+      host.assets.addPicture(name, name);
+      addScene(name, "<layer name='l'><object image='" + name + "'/></layer><script>" + groups + R"(
+        <group name="oops"><test.Note text="oops"/></group>
+        <group name="pop"><ez.scene.PopScene/></group></script>)",
+               name);
+    }
+    launch("a");
+  }
+
+  Texts loadedPacks() {
+    Texts packs{"a", "b", "l"};
+    std::erase_if(packs, [&](const auto& pack) { return !assets().isLoaded(pack); });
+    return packs;
+  }
+};
+
+TEST_F(Scenes, ASceneSendsTheMessagesThatItNames) {
+  addScene("play", R"(<scene onStarted="started" onUpdated="updated" onKeyDown="key"
+      onPointerUp="pointer" gravityX="3"><script>
+    <group name="started"><test.Note text="started"/></group>
+    <group name="updated"><test.Note text="updated"/></group>
+    <group name="key"><test.Note text="key"/></group>
+    <group name="pointer"><test.Note text="pointer"/></group></script></scene>)");
+  launch("play");
+  const Texts first = takeNotes();
+  EXPECT_THAT(Texts(first.begin(), first.begin() + 2), ElementsAre("started", "updated"));
+
+  system().keyboard().submitDown(1);
+  system().keyboard().submitDown(1);
+  click({5, 5});
+  step();
+  EXPECT_THAT(takeNotes(), ElementsAre("key", "pointer", "updated"));
+  EXPECT_EQ(topSprite()->entity()->findUp<PhysicsWorld>()->gravity(), (Point{3, 10}));
+}
+
+TEST_F(Scenes, InAnotherScaleModeASceneFitsItselfToTheStage) {
+  config["scaleMode"] = 0;
+  start("");
+  system().stage().resize({2048, 768});
+  EXPECT_EQ(draw().find("a").box, (Rect{512, 0, 100, 100}));
+  system().stage().resize({800, 600});
+  EXPECT_EQ(draw().find("a").box, (Rect{0, 0, 78.125, 78.125}));
+}
+
+TEST_F(Scenes, AMissingOrMalformedSceneIsEmptyAndNamedOnce) {
+  addScene("torn", "<layer>", "a");
+  start(R"(<group name="torn"><ez.scene.PushScene scene="torn"/></group>
+           <group name="lost"><ez.scene.PushScene scene="lost"/></group>)");
+  for (const std::string name : {"torn", "lost"}) {
+    run(name);
+    step(3);
+    EXPECT_THAT(sceneStack(), ElementsAre("a", name));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(name + ".scene")));
+    root()->get<Director>()->popScene();
+  }
+}
+
+TEST_F(Scenes, AFirstPackThatFailsLeavesNoScene) {
+  addScene("a", "", "a");
+  host.assets.failing = {"a"};
+  enter("a");
+  step(5);
+  EXPECT_THAT(sceneStack(), IsEmpty());
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("a/a.scene")));
+}
+
+TEST_F(Scenes, ASlideBringsTheNextFromTheRightAndThenReleasesTheOldPack) {
+  start(
+      R"(<group name="go"><ez.scene.ChangeScene scene="b" transition="Slide" duration="1"/></group>)");
+  run("go");
+  step(1, 0.0625);
+  EXPECT_EQ(draw().find("a").box.x, -64);
+  EXPECT_EQ(draw().find("b").box.x, 960);
+  EXPECT_THAT(loadedPacks(), ElementsAre("a", "b"));
+  wait(1);
+  EXPECT_THAT(draw().names(), ElementsAre("b"));
+  EXPECT_THAT(loadedPacks(), ElementsAre("b"));
+}
+
+TEST_F(Scenes, ALoadingSceneShowsTheProgressAndIsSkippedWhenNothingIsMissing) {
+  start(R"(<group name="go"><ez.scene.ChangeScene scene="b" loadingScene="l"/></group>)");
+  host.assets.held = {"b"};
+  run("go");
+  step(2);
+  EXPECT_THAT(sceneStack(), ElementsAre("l"));
+  EXPECT_THAT(loadedPacks(), ElementsAre("l"));
+  EXPECT_EQ(sceneValue("progress"), BagValue(0.0));
+
+  const auto bag = topSprite()->entity()->findUp<PropertyBag>();
+  std::vector<double> shown;
+  bag->listen(bag->changed, [&] { shown.push_back(std::get<double>(bag->get("progress"))); });
+  while (host.assets.finishNext("b")) continue;
+  EXPECT_THAT(shown, ElementsAre(testing::Lt(100), 100));
+  step();
+  EXPECT_THAT(loadedPacks(), ElementsAre("b"));
+
+  run("go");
+  step();
+  EXPECT_THAT(sceneStack(), ElementsAre("b"));
+  EXPECT_THAT(loadedPacks(), ElementsAre("b"));
+}
+
+TEST_F(Scenes, ACoveredSceneIsDrawnButStandsStillAndHearsNothing) {
+  start(R"(<group name="go"><ez.Parallel>
+      <ez.scene.PushScene scene="b" loadingScene="l" transition="Fade"/>
+      <ez.Sequence><ez.Delay duration="1"/><test.Note text="waited"/></ez.Sequence>
+    </ez.Parallel></group>)");
+  const auto covered = topSprite()->entity();
+  run("go");
+  wait(5);
+  covered->sendUp("oops", covered);
+  EXPECT_THAT(sceneStack(), ElementsAre("a", "b"));
+  EXPECT_THAT(draw().names(), ElementsAre("a", "b"));
+  EXPECT_THAT(takeNotes(), IsEmpty());
+
+  run("pop");
+  wait(1.1);
+  EXPECT_THAT(takeNotes(), ElementsAre("waited"));
+  EXPECT_THAT(loadedPacks(), ElementsAre("a", "b", "l"));
+  run("pop");
+  EXPECT_THAT(sceneStack(), IsEmpty());
+}
+
+TEST_F(Scenes, AFailedLoadTellsTheSceneThatStaysAndMayBeTriedAgain) {
+  start(R"(<group name="go"><ez.scene.ChangeScene scene="b" loadingScene="l" onLoadError="oops"/>
+           <test.Note text="went on"/></group>)");
+  host.assets.failing = {"l"};
+  run("go");
+  step(5);
+  EXPECT_THAT(sceneStack(), ElementsAre("a"));
+  EXPECT_THAT(takeNotes(), ElementsAre("oops"));
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("l/")));
+
+  // Behind the loading scene there is nobody left to tell.
+  host.assets.failing = {"b/b.png"};
+  run("go");
+  step(5);
+  EXPECT_THAT(sceneStack(), ElementsAre("l"));
+  EXPECT_THAT(takeNotes(), IsEmpty());
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("b/b.png")));
+}
+
+TEST_F(Scenes, GoingBackDuringATransitionStillFindsThePackThatItWouldRelease) {
+  start(R"(<group name="on"><ez.scene.ChangeScene scene="b" transition="Fade"/></group>
+           <group name="back"><ez.scene.ChangeScene scene="a"/></group>)");
+  run("on");
+  step(3);
+  run("back");
+  wait(1);
+  EXPECT_THAT(draw().names(), ElementsAre("a"));
+}
+
+TEST_F(Scenes, AThousandRoundsFreeEverySceneAndEveryReleasedPack) {
+  start(R"(<group name="begin"><ez.Repeat><ez.Delay duration="0.3"/></ez.Repeat></group>
+    <group name="0"><ez.scene.ChangeScene scene="b" loadingScene="l" transition="Slide"/></group>
+    <group name="1"><ez.scene.PushScene scene="a" transition="Fade"/></group>
+    <group name="2"><ez.scene.PopScene transition="Fade"/></group>
+    <group name="3"><ez.scene.PushScene scene="l"/></group>
+    <group name="4"><ez.scene.ChangeScene scene="a"/></group>)");
+  std::size_t settled = 0;
+  for (int round = 0; round < 1000; ++round) {
+    const std::weak_ptr<Entity> scene = topSprite()->entity();
+    for (const auto* group : {"0", "1", "2", "3", "4"}) {
+      run(group);
+      step(6, 0.25);
+    }
+    ASSERT_TRUE(scene.expired());
+    ASSERT_THAT(loadedPacks(), ElementsAre("a"));
+    host.assets.reads.clear();
+    if (round == 10) settled = support::heapBytesInUse();
+  }
+  EXPECT_LE(support::heapBytesInUse(), settled + 16'384);
+}
+
+}  // namespace
+}  // namespace ez
