@@ -31,3 +31,7 @@ if(WHEELO_SANITIZE)
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(WHEELO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

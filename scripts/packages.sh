@@ -17,6 +17,9 @@ test_packages=(
   xvfb xauth xdotool x11-apps imagemagick libgl1-mesa-dri
 )
 
+# To fuzz its readers.
+fuzz_packages=(clang libclang-rt-14-dev)
+
 # To bake the sounds again, and to check the spoken ones.
 sound_packages=(sox lame flite abcmidi fluidsynth fluid-soundfont-gm)
 listen_packages=(sox lame pocketsphinx pocketsphinx-en-us)

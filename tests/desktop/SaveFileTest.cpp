@@ -77,13 +77,13 @@ TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
   const std::string other(100'000, '2');
   ASSERT_TRUE(file.write(one));
 
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     while (saver == 0) {
       if (!file.write(other) || !file.write(one)) _exit(1);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(150 * round));
+    std::this_thread::sleep_for(std::chrono::microseconds(150 * (round % 40)));
     kill(saver, SIGKILL);
     int status = 0;
     waitpid(saver, &status, 0);

@@ -79,6 +79,12 @@ TEST_F(Flow, AFailureStopsEverythingAboveItButNotWhatRunsBesideIt) {
               ElementsAre("2a"));
 }
 
+TEST_F(Flow, AGroupThatRunsItselfAtOnceIsAnErrorAndNoCrash) {
+  const std::string again = "<ez.RunAction name='go'/>";
+  EXPECT_THAT(timeline(in("ez.Parallel", again + again) + a), IsEmpty());
+  EXPECT_THAT(takeProblems(), ElementsAre(testing::HasSubstr("sets itself off")));
+}
+
 TEST_F(Flow, ActionsAfterADisposeStillRunButNoTimePassesOnTheDisposed) {
   EXPECT_THAT(timeline(in("ez.Sequence target='box'", "<ez.Dispose/>" + a + half + b)),
               ElementsAre("1a"));

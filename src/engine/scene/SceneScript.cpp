@@ -14,8 +14,19 @@ Signal<std::string>& SceneScript::messageReached() {
 Completion SceneScript::runGroup(std::string_view name, const EntityPtr& input) {
   const auto group = _groups.find(name);
   if (group == _groups.end()) return {};
+  if (_depth == deepestNesting && !_isRunaway) {
+    reportProblem(_scene->origin + ": the group " + inQuotes(name) +
+                  " sets itself off without end");
+    // Nothing more starts until all of this has unwound, or a group that branches would take ages.
+    _isRunaway = true;
+  }
+  if (_isRunaway) return Promise::failed("a group sets itself off without end");
+
   const auto keep = shared_from_this();
-  return runInSequence(group->second, input);
+  ++_depth;
+  Promise run = runInSequence(group->second, input);
+  if (--_depth == 0) _isRunaway = false;
+  return run;
 }
 
 void SceneScript::onAdded() {

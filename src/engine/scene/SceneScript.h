@@ -27,7 +27,12 @@ class SceneScript : public Component {
  private:
   std::vector<ActionPtr> build(const std::vector<ActionInfo>& infos);
 
+  /// Of groups that start one another within one call.
+  static constexpr int deepestNesting = 32;
+
   SceneInfoPtr _scene;
+  int _depth = 0;
+  bool _isRunaway = false;
   std::map<std::string, std::vector<ActionPtr>, std::less<>> _groups;
 };
 
