@@ -70,17 +70,41 @@ void System::setHidden(bool hidden) {
   mixer().setHidden(hidden);
 }
 
-const EntityPtr& System::root() const { return _services->loop.root(); }
-std::uint64_t System::frame() const { return _services->loop.frame(); }
-const ProjectConfig& System::config() const { return _services->config; }
-const ClassRegistry& System::classes() const { return _services->classes; }
-Stage& System::stage() { return _services->stage; }
-Pointer& System::pointer() { return _services->pointer; }
-Keyboard& System::keyboard() { return _services->keyboard; }
-Mixer& System::mixer() { return _services->mixer; }
-Storage& System::storage() { return _services->storage; }
-Analytics& System::analytics() { return _services->analytics; }
-Page& System::page() { return _services->host.page; }
-AssetReader& System::assetReader() { return _services->host.assets; }
+const EntityPtr& System::root() const {
+  return _services->loop.root();
+}
+std::uint64_t System::frame() const {
+  return _services->loop.frame();
+}
+const ProjectConfig& System::config() const {
+  return _services->config;
+}
+const ClassRegistry& System::classes() const {
+  return _services->classes;
+}
+Stage& System::stage() {
+  return _services->stage;
+}
+Pointer& System::pointer() {
+  return _services->pointer;
+}
+Keyboard& System::keyboard() {
+  return _services->keyboard;
+}
+Mixer& System::mixer() {
+  return _services->mixer;
+}
+Storage& System::storage() {
+  return _services->storage;
+}
+Analytics& System::analytics() {
+  return _services->analytics;
+}
+Page& System::page() {
+  return _services->host.page;
+}
+AssetReader& System::assetReader() {
+  return _services->host.assets;
+}
 
 }  // namespace engine

@@ -1,8 +1,7 @@
-#include "check/ContentCheck.h"
-
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "check/ContentCheck.h"
 #include "support/FakeHost.h"
 
 namespace {
@@ -39,10 +38,11 @@ std::string object(const std::string& attributes) {
 }
 
 TEST(ContentCheck, PassesASoundScene) {
-  EXPECT_THAT(faultsOf(object(R"(class="ez.Actor" movie="movies" symbol="quiet" onPointerUp="go")") +
-                       action(R"(<ez.display.AlphaTo target="logo" ease="BackOut" to="0.5"/>
+  EXPECT_THAT(
+      faultsOf(object(R"(class="ez.Actor" movie="movies" symbol="quiet" onPointerUp="go")") +
+               action(R"(<ez.display.AlphaTo target="logo" ease="BackOut" to="0.5"/>
                          <tumblewick.actions.global.PlayRandomSound listeSon="click, **SILENCE**"/>)")),
-              IsEmpty());
+      IsEmpty());
 }
 
 TEST(ContentCheck, NamesTheFileTheLineAndTheThing) {

@@ -100,6 +100,28 @@ TEST_F(Scenes, ASlideBringsTheNextFromTheRightAndThenReleasesTheOldPack) {
   EXPECT_THAT(loadedPacks(), ElementsAre("b"));
 }
 
+TEST_F(Scenes, OnAWideStageASlideCrossesAllThatIsSeen) {
+  start(
+      R"(<group name="go"><ez.scene.PushScene scene="b" transition="Slide" duration="1"/></group>)");
+  system().stage().resize({1364, 768});
+  run("go");
+  step(1, 0.0625);
+  EXPECT_EQ(draw().find("b").box.x - draw().find("a").box.x, 1364);
+}
+
+TEST_F(Scenes, AFadeShowsTheNextOverTheLeavingOneWhichTakesNoMorePresses) {
+  start(
+      R"(<group name="go"><ez.scene.ChangeScene scene="b" transition="Fade" duration="1"/></group>)");
+  topSprite()->pointerDown.connect([](const auto&) { note("pressed"); });
+  run("go");
+  step(1, 0.25);
+  EXPECT_THAT(draw().names(), ElementsAre("a", "b"));
+  EXPECT_EQ(draw().find("b").paint.alpha, 0.25);
+  topSprite()->pointerEnabled = false;
+  click({5, 5});
+  EXPECT_THAT(takeNotes(), IsEmpty());
+}
+
 TEST_F(Scenes, ALoadingSceneShowsTheProgressAndIsSkippedWhenNothingIsMissing) {
   start(R"(<group name="go"><ez.scene.ChangeScene scene="b" loadingScene="l"/></group>)");
   host.assets.held = {"b"};

@@ -108,8 +108,8 @@ class SceneChecker {
     return nullptr;
   }
 
-  void checkProperties(const std::string& origin, const ClassInfo& type,
-                       const PropertyTexts& texts, const ObjectInfo* input) {
+  void checkProperties(const std::string& origin, const ClassInfo& type, const PropertyTexts& texts,
+                       const ObjectInfo* input) {
     for (const auto& [name, text] : texts) {
       const PropertyInfo* property = type.property(name);
       if (property == nullptr) {

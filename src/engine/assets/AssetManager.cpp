@@ -111,11 +111,23 @@ std::shared_ptr<const Asset> AssetManager::find(std::string_view name) const {
   return enclosing ? enclosing->find<Asset>(name) : nullptr;
 }
 
-TexturePtr AssetManager::texture(std::string_view name) const { return find<Texture>(name); }
-SoundDataPtr AssetManager::sound(std::string_view name) const { return find<SoundData>(name); }
-FontPtr AssetManager::font(std::string_view name) const { return find<Font>(name); }
-std::shared_ptr<const std::string> AssetManager::file(std::string_view name) const { return find<std::string>(name); }
-std::shared_ptr<const MovieLibrary> AssetManager::movies(std::string_view libraryFolder) const { return find<MovieLibrary>(libraryFolder); }
-std::shared_ptr<const ParticleMold> AssetManager::particles(std::string_view name) const { return find<ParticleMold>(name); }
+TexturePtr AssetManager::texture(std::string_view name) const {
+  return find<Texture>(name);
+}
+SoundDataPtr AssetManager::sound(std::string_view name) const {
+  return find<SoundData>(name);
+}
+FontPtr AssetManager::font(std::string_view name) const {
+  return find<Font>(name);
+}
+std::shared_ptr<const std::string> AssetManager::file(std::string_view name) const {
+  return find<std::string>(name);
+}
+std::shared_ptr<const MovieLibrary> AssetManager::movies(std::string_view libraryFolder) const {
+  return find<MovieLibrary>(libraryFolder);
+}
+std::shared_ptr<const ParticleMold> AssetManager::particles(std::string_view name) const {
+  return find<ParticleMold>(name);
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ Outline outlineOf(const ObjectInfo& object) {
 
 Point meanOf(const Outline& corners) {
   Point mean;
-  for (const Point corner : corners) mean = mean + corner * (1.0 / static_cast<double>(corners.size()));
+  for (const Point corner : corners)
+    mean = mean + corner * (1.0 / static_cast<double>(corners.size()));
   return mean;
 }
 
