@@ -105,7 +105,7 @@ TEST_F(Scenes, OnAWideStageASlideCrossesAllThatIsSeen) {
       R"(<group name="go"><ez.scene.PushScene scene="b" transition="Slide" duration="1"/></group>)");
   system().stage().resize({1364, 768});
   run("go");
-  step(1, 0.0625);
+  step(1, 0.15625);
   EXPECT_EQ(draw().find("b").box.x - draw().find("a").box.x, 1364);
 }
 
