@@ -4,12 +4,14 @@
 #include "ez/Classes.h"
 #include "tumblewick/Main.h"
 #include "tumblewick/Shell.h"
+#include "tumblewick/ziruraDada/Module.h"
 
 namespace app {
 namespace {
 
 std::vector<tumblewick::GameModule> games() {
   std::vector<tumblewick::GameModule> all;
+  all.push_back(tumblewick::ziruraDada::gameModule());
   return all;
 }
 
