@@ -1,6 +1,7 @@
 #include "tumblewick/Controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -62,30 +63,35 @@ bool Controller::validateHighScore(const GamesScore& record) {
 void Controller::getHighScoreFromCloud() {
   const auto read = readRecord();
   read.onSettled(guarded([this, read] {
-    takeStoredRecord(read);
+    if (!_lastStored) takeStoredRecord(read);
     // The first read's failure may pass, so the file is left alone until the second has been tried.
     const bool willTryAgain = read.hasFailed() && !hasStarted();
-    if (!_holdsStoredBadges && !willTryAgain) saveHighScoreToCloud();
+    if (!_lastStored && !willTryAgain) saveHighScoreToCloud();
   }));
 }
 
 void Controller::takeStoredRecord(const engine::PromiseOf<nlohmann::ordered_json>& read) {
-  if (_holdsStoredBadges || !read.hasSucceeded() || read.result().is_null()) return;
+  if (!read.hasSucceeded() || read.result().is_null()) return;
 
-  auto stored = GamesScore::fromRecord(read.result());
+  const auto stored = GamesScore::fromRecord(read.result());
   if (!stored || !validateHighScore(*stored)) return storage().keepCopyBeforeOverwriting();
 
-  for (const GameInfo& info : allGames) stored->of(info.game).add(gamesScore.of(info.game));
-  gamesScore = *stored;
-  _holdsStoredBadges = true;
+  // The first record is taken as it is, with any counters that it lacks.
+  const GamesScore toAdd = _lastStored ? *stored : std::exchange(gamesScore, *stored);
+  const GamesScore counted = _lastStored.value_or(GamesScore());
+  for (const GameInfo& info : allGames) {
+    gamesScore.of(info.game).add(toAdd.of(info.game).since(counted.of(info.game)));
+  }
+  _lastStored = stored;
 }
 
 engine::Promise Controller::saveHighScoreToCloud() {
-  // A file that was out of reach at launch may be back, with badges that this save must not erase.
-  if (!_holdsStoredBadges) takeStoredRecord(readRecord());
+  // The file may hold badges that this save must not erase: it was out of reach at launch, or a
+  // second copy of the game is running.
+  takeStoredRecord(readRecord());
 
   auto save = storage().set(highScoreUniqueName, gamesScore.toRecord());
-  if (save.hasSucceeded()) _holdsStoredBadges = true;
+  if (save.hasSucceeded()) _lastStored = gamesScore;
   return save;
 }
 

@@ -65,16 +65,17 @@ class Controller : public engine::Component {
 
  private:
   void getHighScoreFromCloud();
-  /// Adds the stored badges to those won in this run, if the read brought a valid record.
+  /// Adds the stored badges that `gamesScore` does not count yet, if the read brought a valid
+  /// record.
   void takeStoredRecord(const engine::PromiseOf<nlohmann::ordered_json>& read);
 
   std::vector<GameModule> _games;
   ActiveGamePtr _activeGame;
   engine::Signal<ArrowInput> _keyDownSignal;
   std::shared_ptr<SoundChannels> _channels;
-  /// Until then `gamesScore` holds only the badges of this run. From then on it is at least as new
-  /// as anything that a read could bring.
-  bool _holdsStoredBadges = false;
+  /// The record as it was last read or written, all of which `gamesScore` counts. While there is
+  /// none, `gamesScore` holds only the badges of this run.
+  std::optional<GamesScore> _lastStored;
 };
 
 }  // namespace tumblewick

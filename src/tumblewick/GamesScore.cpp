@@ -56,6 +56,15 @@ void GameScore::add(const GameScore& other) {
   }
 }
 
+GameScore GameScore::since(const GameScore& earlier) const {
+  GameScore gained;
+  for (const auto& counter : badgeCounters) {
+    const double now = (this->*counter.member).value_or(0);
+    gained.*counter.member = saturated(std::max(0.0, now - (earlier.*counter.member).value_or(0)));
+  }
+  return gained;
+}
+
 bool VidadavUdiradScore::validateScore() const {
   return nbBadges && nbBadgesEasy && nbBadgesMedium && nbBadgesHard;
 }

@@ -27,6 +27,8 @@ struct GameScore {
   void augmenterBadges(DifficultyLevel level);
   /// Adds all the badges of another record, by the same rules.
   void add(const GameScore& other);
+  /// The badges that it holds beyond those of an earlier record.
+  GameScore since(const GameScore& earlier) const;
 
   friend bool operator==(const GameScore&, const GameScore&) = default;
 };

@@ -166,6 +166,28 @@ TEST_F(Scenes, ACoveredSceneIsDrawnButStandsStillAndHearsNothing) {
   EXPECT_THAT(sceneStack(), IsEmpty());
 }
 
+TEST_F(Scenes, ASequenceThatRunsOnUnderAnotherSceneStillSeesTheGlobalBag) {
+  start(R"(<group name="go"><ez.property.SetProperty location="Global" property="n" value="1"/>
+      <ez.scene.PushScene scene="b"/>
+      <ez.property.IfProperty property="n" value="1"><test.Note text="set"/></ez.property.IfProperty>
+    </group>)");
+  run("go");
+  step(6);
+  EXPECT_THAT(takeNotes(), ElementsAre("set"));
+}
+
+TEST_F(Scenes, ACloseButtonThatIsTappedTwiceLeavesTheSceneBelow) {
+  start(R"(<group name="go"><ez.scene.PushScene scene="b"/></group>
+    <group name="close"><ez.Delay duration="0.2"/><ez.scene.PopScene transition="Fade"/></group>)");
+  run("go");
+  step(3);
+  run("close");
+  wait(0.1);
+  run("close");
+  wait(2);
+  EXPECT_THAT(sceneStack(), ElementsAre("a"));
+}
+
 TEST_F(Scenes, AFailedLoadTellsTheSceneThatStaysAndMayBeTriedAgain) {
   start(R"(<group name="go"><ez.scene.ChangeScene scene="b" loadingScene="l" onLoadError="oops"/>
            <test.Note text="went on"/></group>)");

@@ -131,6 +131,28 @@ TEST_F(Badges, OnAFullDiskTheyLastForTheRunAndGoWithTheNextSave) {
   EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 5);
 }
 
+TEST_F(Badges, ThoseThatASecondCopyOfTheGameStoresMeanwhileAreKept) {
+  file.bytes = fileOf(earlierRecord());
+  launch("menu");
+
+  Json other = earlierRecord();
+  other["RNRaceScore"]["nbBadges"] = 5;
+  other["viraruDozScore"]["nbBadges"] = 4;
+  file.bytes = fileOf(other);
+  file.canWrite = false;
+  win();
+  file.canWrite = true;
+  win();
+
+  EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 7);
+  EXPECT_EQ(stored()["viraruDozScore"]["nbBadges"], 4);
+
+  // A record that has shrunk takes nothing away.
+  file.bytes = fileOf(earlierRecord());
+  win();
+  EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 8);
+}
+
 TEST_F(Badges, MissingPartsAndOddCountersStillTakeABadge) {
   constexpr int most = std::numeric_limits<std::int32_t>::max();
   Json record = earlierRecord();

@@ -34,6 +34,20 @@ class Sound : public ShellTest {
   Texts playing() const { return host.audio.playing(); }
 };
 
+TEST_F(Sound, OneThatStopsWithItsSceneDoesNotLetThatScenesScriptGoOn) {
+  addScene("next", "");
+  addScene("other", "");
+  addScene("intro", "<script><group name='begin'>" +
+                        sound("voice", "VO", "stopWhenTargetDisposed='true'") +
+                        R"(<ez.scene.ChangeScene scene="other"/></group>
+      <group name="skip"><ez.scene.ChangeScene scene="next"/></group></script>)");
+  launch("intro");
+  run("skip");
+  step(5);
+  EXPECT_EQ(playing(), Texts{});
+  EXPECT_EQ(sceneStack(), Texts{"next"});
+}
+
 TEST_F(Sound, AVoiceOverDucksTheRestUntilTheLastOneEnds) {
   script({{"music", sound("music", "Music", "loop='true' volume='0.5'")},
           {"effect", sound("a", "SFx", "loop='true'")},

@@ -7,9 +7,14 @@ namespace {
 class Timers : public ShellTest {
  protected:
   Timers() {
-    addScene("modal", R"(<script><group name="close"><ez.scene.PopScene/></group></script>)");
+    for (const auto* name : {"modal", "inner"}) {
+      addScene(name, R"(<script>
+          <group name="close"><ez.scene.PopScene/></group>
+          <group name="more"><tumblewick.actions.global.ShowModal scene="inner"/></group>
+        </script>)");
+    }
     play(R"(
-      <layer name="main"><object name="owner" class="ez.Actor"/></layer>
+      <layer name="main"><object name="owner" class="ez.Actor"/><object name="button"/></layer>
       <script>
         <group name="pause"><tumblewick.actions.global.PauseAllTimers/></group>
         <group name="unpause"><tumblewick.actions.global.UnpauseAllTimers/></group>
@@ -77,6 +82,24 @@ TEST_F(Timers, AModalHoldsThemAndItsScriptUntilAMomentAfterItCloses) {
   wait(0.1);
   EXPECT_EQ(takeNotes(), Texts{"back"});
   wait(0.5);
+  EXPECT_EQ(ended, Texts{"game"});
+}
+
+TEST_F(Timers, TheyGoOnAlsoIfNestedModalsCloseInAHurryOrTheButtonHasGone) {
+  start("game", 0.5);
+  const auto button = find("button");
+  run("help", "button");
+  step(3);
+  button->dispose();
+  run("more");
+  step(3);
+  ASSERT_EQ(sceneStack(), (Texts{"game", "modal", "inner"}));
+
+  run("close");
+  step();
+  run("close");
+  wait(1);
+  EXPECT_EQ(takeNotes(), Texts{"back"});
   EXPECT_EQ(ended, Texts{"game"});
 }
 

@@ -34,7 +34,13 @@ Promise Action::run(EntityPtr input) {
 
 std::shared_ptr<SceneScript> Action::script() const {
   const auto owner = _script.lock();
-  return owner && owner->isAttached() ? owner : nullptr;
+  if (!owner || !owner->isAttached()) return nullptr;
+  // A scene's own components go before its script does, and a sound that stops with them lets the
+  // sequence that waited for it go on.
+  for (auto at = owner->entity(); at; at = at->parent()) {
+    if (at->isDisposed()) return nullptr;
+  }
+  return owner;
 }
 
 EntityPtr Action::scriptEntity() const {

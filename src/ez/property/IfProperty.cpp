@@ -1,5 +1,7 @@
 #include "ez/property/IfProperty.h"
 
+#include "ez/EzApp.h"
+
 namespace ez {
 
 using namespace engine;
@@ -15,7 +17,10 @@ void IfProperty::describe(Class<IfProperty>& type) {
 }
 
 BagValue IfProperty::find(const EntityPtr& entity) const {
-  return property.empty() ? BagValue() : PropertyBag::lookUp(entity, property);
+  if (property.empty()) return {};
+  const BagValue found = PropertyBag::lookUp(entity, property);
+  // A covered scene is off the tree, yet a sequence that it had begun runs on.
+  return isAbsent(found) && !entity->isUnderRoot() ? globalBag(entity)->get(property) : found;
 }
 
 std::optional<bool> IfProperty::test(const EntityPtr& input) {

@@ -25,7 +25,14 @@ void PopScene::describe(Class<PopScene>& type) {
 }
 
 void PopScene::onRun(const EntityPtr& /*input*/) {
-  if (const auto director = getDirector()) director->popScene(createTransition());
+  const auto director = getDirector();
+  if (!director) return;
+
+  // A button that is tapped twice pops again while its scene fades out. That must not take the
+  // last scene, and leave the child with nothing to press.
+  const auto stack = director->scenes();
+  if (stack.size() == 1 && !scriptEntity()->isWithin(*stack.front())) return;
+  director->popScene(createTransition());
 }
 
 }  // namespace ez

@@ -8,6 +8,17 @@ namespace {
 
 constexpr double resumeDelaySeconds = 0.2;
 
+/// It lies in the covered scene, so it counts only once the modal has been popped. It hangs on the
+/// script's entity, since the input may be gone by then.
+engine::Promise startResumeTimer(const engine::EntityPtr& home, const std::string& name) {
+  const TimerPtr timer = TimerCreator::createTimer(home, name, resumeDelaySeconds);
+  // A modal over the modal pauses this timer too, and may be gone before it has resumed it.
+  if (const auto covered = home->findUp<engine::Scene>()) {
+    timer->listen(covered->shown, [&held = *timer] { held.resume(); });
+  }
+  return timer->promise;
+}
+
 }  // namespace
 
 void ShowModal::describe(engine::Class<ShowModal>& type) {
@@ -21,11 +32,8 @@ engine::Completion ShowModal::onRunAsync(const engine::EntityPtr& input) {
   if (!pushed) return {};
   TimerCreator::pauseAll();
 
-  // The input lies in the covered scene, so its timer counts only once the modal has been popped.
   return pushed
-      ->then([input, name = scene] {
-        return TimerCreator::createTimer(input, name, resumeDelaySeconds)->promise;
-      })
+      ->then([home = scriptEntity(), name = scene] { return startResumeTimer(home, name); })
       .then(TimerCreator::unpauseAll);
 }
 
