@@ -71,9 +71,4 @@ void Actor::listenToPointer() {
   relay(sprite->pointerUp, onPointerUp);
 }
 
-template <typename Event>
-void Actor::relay(Signal<Event>& signal, const std::string& message) {
-  if (!message.empty()) listen(signal, [this, message] { emitMessage(message); });
-}
-
 }  // namespace ez

@@ -42,8 +42,6 @@ class Actor : public engine::SceneObject {
  private:
   void makeBody();
   void listenToPointer();
-  template <typename Event>
-  void relay(engine::Signal<Event>& signal, const std::string& message);
 };
 
 }  // namespace ez

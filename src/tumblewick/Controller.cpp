@@ -13,6 +13,18 @@
 namespace tumblewick {
 namespace {
 
+struct HostGame {
+  std::string_view id;
+  Games game;
+};
+
+/// What the host variable "game" holds to mean each game.
+constexpr std::array<HostGame, 3> gamesUniqueIndex{{
+    {"EG97NUfF9Y", Games::ZiruraDada},
+    {"YCMCTHmgJg", Games::VidadavUdirad},
+    {"sO1Lvcxyi7", Games::ViraruDoz},
+}};
+
 engine::Storage& storage() {
   return engine::System::current().storage();
 }
@@ -34,8 +46,8 @@ void Controller::onStart() {
 }
 
 std::optional<Games> Controller::getGameFromIndex(std::string_view hostId) {
-  const auto* const found = std::ranges::find(allGames, hostId, &GameInfo::hostId);
-  if (found == allGames.end()) return {};
+  const auto* const found = std::ranges::find(gamesUniqueIndex, hostId, &HostGame::id);
+  if (found == gamesUniqueIndex.end()) return {};
   return found->game;
 }
 

@@ -1,20 +1,13 @@
 #include "tumblewick/GameLoadingBar.h"
 
-#include "engine/core/Text.h"
+#include <cmath>
+
 #include "engine/display/Sprite.h"
 #include "ez/EzScene.h"
+#include "ez/property/Comparison.h"
 #include "tumblewick/LoadingStatus.h"
 
 namespace tumblewick {
-namespace {
-
-double toNumber(const engine::BagValue& value) {
-  if (const auto* number = std::get_if<double>(&value)) return *number;
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1 : 0;
-  return engine::exactNumber(engine::toText(value)).value_or(0);
-}
-
-}  // namespace
 
 void GameLoadingBar::describe(engine::Class<GameLoadingBar>& type) {
   type.path("tumblewick.GameLoadingBar", "A bar that fills as a number of the scene's bag grows.")
@@ -45,7 +38,8 @@ void GameLoadingBar::onUpdate(double dt) {
 double GameLoadingBar::followedShare(const engine::PropertyBag& bag) const {
   const bool isPercentage =
       scenePropertyToFollow == "progress" || scenePropertyToFollow == loadingStatusKey;
-  return toNumber(bag.get(scenePropertyToFollow)) / (isPercentage ? 100 : 1);
+  const double value = ez::toNumber(bag.get(scenePropertyToFollow));
+  return std::isnan(value) ? 0 : value / (isPercentage ? 100 : 1);
 }
 
 void GameLoadingBar::show(const engine::Rect& part) const {

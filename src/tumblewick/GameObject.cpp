@@ -24,7 +24,8 @@ void GameObject::onStart() {
 
 engine::Promise GameObject::playMovieToPercentage(double fraction) {
   if (_msp) _msp->seek(_msp->symbol()->duration() * fraction);
-  return {};
+  _moviePromise = {};
+  return _moviePromise;
 }
 
 engine::Point GameObject::getLocalToGlobal() const {

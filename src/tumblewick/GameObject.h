@@ -39,6 +39,7 @@ class GameObject : public ez::Actor {
   std::shared_ptr<engine::SceneSprite> _sceneSp;
   std::shared_ptr<engine::MovieSprite> _msp;
   std::shared_ptr<engine::ObjectSprite> _objectSprite;
+  engine::Promise _moviePromise;
 };
 
 }  // namespace tumblewick

@@ -1,4 +1,4 @@
-// The three mini-games, and the names by which the host and the content know each.
+// The three mini-games, and the names by which the content knows each.
 #pragma once
 
 #include <array>
@@ -19,16 +19,15 @@ constexpr auto namesOf(Games) {
 
 struct GameInfo {
   Games game;
-  std::string_view hostId;  ///< What the host variable "game" holds to mean this game.
   std::string_view pack;
   std::string_view firstScene;
 };
 
 /// In the order of `Games`.
 constexpr std::array<GameInfo, 3> allGames{{
-    {Games::ZiruraDada, "EG97NUfF9Y", "game_ZiruraDada", "ziruraDadaLoader"},
-    {Games::ViraruDoz, "sO1Lvcxyi7", "game_ViraruDoz", "forestSplash"},
-    {Games::VidadavUdirad, "YCMCTHmgJg", "game_VidadavUdirad", "vidadavUdiradSplash"},
+    {Games::ZiruraDada, "game_ZiruraDada", "ziruraDadaLoader"},
+    {Games::ViraruDoz, "game_ViraruDoz", "forestSplash"},
+    {Games::VidadavUdirad, "game_VidadavUdirad", "vidadavUdiradSplash"},
 }};
 
 constexpr const GameInfo& infoOf(Games game) {

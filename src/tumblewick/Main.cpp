@@ -19,9 +19,7 @@ void Main::onStart() {
   if (_packs.empty()) return startScenes();
 
   const auto assets = entity()->getOrAdd<engine::AssetManager>();
-  std::vector<engine::Promise> loads;
-  for (const auto& pack : _packs) loads.push_back(assets->load(pack));
-  after(engine::Promise::all(loads), [this] { startScenes(); });
+  after(assets->loadAll(_packs), [this] { startScenes(); });
 }
 
 void Main::activateGameOfStartScene() const {

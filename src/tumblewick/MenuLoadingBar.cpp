@@ -1,5 +1,6 @@
 #include "tumblewick/MenuLoadingBar.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/assets/AssetManager.h"
@@ -12,7 +13,7 @@ namespace tumblewick {
 namespace {
 
 constexpr const char* commonAssetPackName = "common";
-constexpr const char* menuAssetPackName = "menu";
+constexpr std::array packsToLoad{commonAssetPackName, "menu"};
 constexpr const char* hostGameKey = "game";
 
 }  // namespace
@@ -43,8 +44,7 @@ void MenuLoadingBar::init() {
   }
   sceneToChangeTo = loadIfNotStandAloneScene;
 
-  const auto load =
-      engine::Promise::all({assets->load(commonAssetPackName), assets->load(menuAssetPackName)});
+  const auto load = assets->loadAll({packsToLoad.begin(), packsToLoad.end()});
   load.onProgress(guarded([this](double fraction) { loadProgress(fraction); }));
   after(load, [this] { loadSuccess(); });
 }

@@ -77,7 +77,7 @@ void SoundChannels::enter(const SoundInfoPtr& entry) {
 }
 
 void SoundChannels::leave(const SoundInfoPtr& entry) {
-  std::erase(_sfxChannels, entry);
+  removeSfxChannel(entry);
   if (entry == _musicChannel) _musicChannel = nullptr;
   if (entry == _voChannel) {
     _voChannel = nullptr;

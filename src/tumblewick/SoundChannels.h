@@ -63,6 +63,7 @@ class SoundChannels : public engine::Component {
   void makeRoom(const std::string& name, SoundType type, bool loop);
   void enter(const SoundInfoPtr& entry);
   void leave(const SoundInfoPtr& entry);
+  void removeSfxChannel(const SoundInfoPtr& entry) { std::erase(_sfxChannels, entry); }
 
   SoundInfoPtr _musicChannel;
   SoundInfoPtr _voChannel;

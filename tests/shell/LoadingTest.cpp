@@ -121,7 +121,7 @@ TEST_F(Loading, AFailedLoadTellsTheScript) {
   EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr(forestPack)));
 }
 
-TEST_F(Loading, AnEarlierLoadDoesNotPassForThatOfTheGameChosenSince) {
+TEST_F(Loading, AnEarlierLoadGivesWayToThatOfTheGameChosenSince) {
   host.assets.held = {forestPack};
   launch("MenuScene");
   run("loadAirport");
@@ -129,6 +129,7 @@ TEST_F(Loading, AnEarlierLoadDoesNotPassForThatOfTheGameChosenSince) {
   step(5);
   EXPECT_FALSE(controller().get_activeGame()->loaded);
   EXPECT_EQ(controller().get_activeGame()->progress, 0);
+  EXPECT_FALSE(assets().isLoaded("game_VidadavUdirad"));
 }
 
 TEST_F(Loading, AnApplicationLeavesNothingBehindForTheNext) {

@@ -48,6 +48,13 @@ Promise AssetManager::load(std::string_view pack) {
   return load->promise;
 }
 
+Promise AssetManager::loadAll(const std::vector<std::string>& packs) {
+  std::vector<Promise> loads;
+  loads.reserve(packs.size());
+  for (const std::string& pack : packs) loads.push_back(load(pack));
+  return Promise::all(loads);
+}
+
 bool AssetManager::isLoaded(std::string_view pack) const {
   const auto load = loadOf(pack);
   return load && load->isComplete;

@@ -27,6 +27,8 @@ class AssetManager : public Component {
   /// loaded gives the same promise again. A failure names the file and is reported; the next load
   /// starts afresh.
   Promise load(std::string_view pack);
+  /// Loads them side by side. Its progress is the mean of theirs.
+  Promise loadAll(const std::vector<std::string>& packs);
   /// Only once its load has finished.
   bool isLoaded(std::string_view pack) const;
   /// A load that is still under way fails.

@@ -36,6 +36,12 @@ class SceneObject : public Component, public Scriptable {
   void onUpdate(double dt) override;
   void onStop() override;
 
+  /// Emits the message, unless it is unset, whenever the signal is.
+  template <typename Event>
+  void relay(Signal<Event>& signal, const std::string& message) {
+    if (!message.empty()) listen(signal, [this, message] { emitMessage(message); });
+  }
+
  private:
   bool _isStartedDue = false;
 };

@@ -29,13 +29,6 @@ double strictNumber(std::string_view text) {
   return exactNumber(text).value_or(notANumber);
 }
 
-double toNumber(const BagValue& value) {
-  if (const auto* number = std::get_if<double>(&value)) return *number;
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1 : 0;
-  if (const auto* text = std::get_if<std::string>(&value)) return strictNumber(*text);
-  return 0;
-}
-
 /// UTF-8 sorts as UTF-16 does, but for U+E000 to U+FFFF, which UTF-16 puts after the surrogates and
 /// so after every other character. Only those begin with the bytes EE and EF.
 int utf16Rank(char utf8) {
@@ -44,6 +37,13 @@ int utf16Rank(char utf8) {
 }
 
 }  // namespace
+
+double toNumber(const BagValue& value) {
+  if (const auto* number = std::get_if<double>(&value)) return *number;
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1 : 0;
+  if (const auto* text = std::get_if<std::string>(&value)) return strictNumber(*text);
+  return 0;
+}
 
 bool holds(IfOperator comparison, std::partial_ordering order) {
   switch (comparison) {

@@ -25,9 +25,11 @@ constexpr auto namesOf(IfOperator) {
 /// Of two that have no order, only `NotEquals` holds.
 bool holds(IfOperator comparison, std::partial_ordering order);
 
-/// Two texts are ordered by their UTF-16 code units. All else is compared as numbers: an absent
-/// value counts as 0, a flag as 1 or 0, and a text that is neither blank nor wholly a number has no
-/// order with anything.
+/// An absent value counts as 0 and a flag as 1 or 0. A text that is neither blank nor wholly a
+/// number gives not-a-number, which has no order with anything.
+double toNumber(const engine::BagValue& value);
+
+/// Two texts are ordered by their UTF-16 code units. All else is compared as numbers.
 std::partial_ordering compareValues(const engine::BagValue& left, const engine::BagValue& right);
 
 }  // namespace ez

@@ -21,10 +21,7 @@ ScenePackLoader::ScenePackLoader(std::shared_ptr<AssetManager> manager, std::str
 }
 
 Promise ScenePackLoader::load() const {
-  std::vector<Promise> loads;
-  loads.reserve(missingPacks.size());
-  for (const std::string& pack : missingPacks) loads.push_back(assets->load(pack));
-  return Promise::all(loads);
+  return assets->loadAll(missingPacks);
 }
 
 void ScenePackLoader::dispose() {

@@ -23,6 +23,15 @@ void keepUpToDate(const std::weak_ptr<ActiveGame>& record, const engine::Promise
   });
 }
 
+/// Two cards pressed in quick succession load two games. No scene would ever release the first,
+/// and the packs share names, so the second would get its pictures.
+void releaseInactiveGames(engine::AssetManager& assets) {
+  const auto active = Controller::instance->get_activeGame()->game;
+  for (const GameInfo& info : allGames) {
+    if (info.game != active && assets.isLoaded(info.pack)) assets.release(info.pack);
+  }
+}
+
 }  // namespace
 
 void GameLoader::describe(engine::Class<GameLoader>& type) {
@@ -43,6 +52,7 @@ void GameLoader::onRun(const engine::EntityPtr& input) {
   Controller::instance->set_activeGame(
       {.promise = load, .game = game, .scene = std::string(info.firstScene)});
   keepUpToDate(Controller::instance->get_activeGame(), load);
+  assets->after(load, [&manager = *assets] { releaseInactiveGames(manager); });
   load.onFailure([self = shared(this), input](const std::string& /*error*/) {
     self->scriptEntity()->sendUp(self->onError, input);
   });

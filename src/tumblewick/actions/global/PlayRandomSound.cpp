@@ -5,7 +5,11 @@
 namespace tumblewick {
 
 RandomSounds::RandomSounds(std::vector<std::string> names)
-    : _soundsListe(engine::random::shuffled(std::move(names))) {}
+    : _soundsListe(randomizeList(std::move(names))) {}
+
+std::vector<std::string> RandomSounds::randomizeList(std::vector<std::string> names) {
+  return engine::random::shuffled(std::move(names));
+}
 
 std::string RandomSounds::getListeName(const std::vector<std::string>& names) {
   std::string key;

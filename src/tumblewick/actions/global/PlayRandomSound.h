@@ -21,6 +21,8 @@ class RandomSounds {
   std::string getNextSound();
 
  private:
+  static std::vector<std::string> randomizeList(std::vector<std::string> names);
+
   std::vector<std::string> _soundsListe;
   std::size_t _activePos = 0;
 };
