@@ -4,6 +4,7 @@
 #include "ez/Classes.h"
 #include "tumblewick/Main.h"
 #include "tumblewick/Shell.h"
+#include "tumblewick/vidadavUdirad/Module.h"
 #include "tumblewick/ziruraDada/Module.h"
 
 namespace app {
@@ -12,6 +13,7 @@ namespace {
 std::vector<tumblewick::GameModule> games() {
   std::vector<tumblewick::GameModule> all;
   all.push_back(tumblewick::ziruraDada::gameModule());
+  all.push_back(tumblewick::vidadavUdirad::gameModule());
   return all;
 }
 
