@@ -1,0 +1,191 @@
+// Whole games, from the title on, played with nothing but the pointer.
+#include <tuple>
+
+#include "airport/AirportTest.h"
+#include "airport/player/AirportPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/display/Pointer.h"
+#include "engine/display/Stage.h"
+#include "tumblewick/Controller.h"
+#include "tumblewick/SoundChannels.h"
+
+namespace airport {
+namespace {
+
+using engine::Point;
+using playthrough::finishAirportGame;
+using testing::Contains;
+
+bool engineIsHeard() {
+  return std::ranges::any_of(tumblewick::Controller::instance->channels().get_sfxChannels(),
+                             [](const auto& effect) { return effect->nom == "sounds/mosko_loop"; });
+}
+
+class AirportGame : public AirportTest {
+ protected:
+  tumblewick::GameScore badgesOnDisk() const {
+    return tumblewick::GamesScore::fromRecord(storedBadges()).value().vidadavUdiradScore;
+  }
+};
+
+class PerfectAirportGame : public AirportGame,
+                           public testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(PerfectAirportGame, StoresTheBadgeOfItsLevel) {
+  const auto [level, hz] = GetParam();
+  framesPerSecond = hz;
+  startGame(level, {.seed = hz + level.size()});
+  const auto toFind = game().get_nbMateriauxLeftToFind();
+
+  ASSERT_TRUE(finishAirportGame(driver(), hz));
+
+  tumblewick::GameScore expected;
+  expected.augmenterBadges(engine::fromName<tumblewick::DifficultyLevel>(level).value());
+  EXPECT_EQ(badgesOnDisk(), expected);
+  EXPECT_EQ(timesHeard("dropped"), toFind);
+  EXPECT_THAT(driver().sounds, Contains("sounds/hopkin_land"));
+  EXPECT_TRUE(driver().find("withBadge").value().visible);
+  EXPECT_FALSE(engineIsHeard());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PerfectAirportGame,
+                         testing::Combine(testing::Values("Easy", "Medium", "Hard"),
+                                          testing::Values(30, 60, 144)),
+                         [](const auto& run) {
+                           return std::get<0>(run.param) + std::to_string(std::get<1>(run.param));
+                         });
+
+TEST_F(AirportGame, AWrongPickUpCostsTheBadgeOfThatGameOnly) {
+  startGame("Easy");
+  const auto wrong = nearestMaterial(/*isToFind=*/false);
+  driveTo(wrong);
+  tap("pickUp");
+  stepSeconds(1);
+  EXPECT_EQ(timesHeard("notOnList"), 1);
+  EXPECT_EQ(offeredMaterial(), wrong);
+  EXPECT_FALSE(mosko().get_isCarryingItem());
+
+  ASSERT_TRUE(finishAirportGame(driver(), framesPerSecond));
+  EXPECT_EQ(badgesOnDisk().nbBadges, 0);
+  EXPECT_TRUE(driver().find("withoutBadge").value().visible);
+
+  const std::weak_ptr<Mosko> firstMosko = game().get_mosko();
+  tap("again");
+  stepUntilScene("vidadavUdirad");
+  ASSERT_TRUE(finishAirportGame(driver(), framesPerSecond));
+  EXPECT_EQ(badgesOnDisk().nbBadgesEasy, 1);
+  EXPECT_TRUE(firstMosko.expired());
+}
+
+TEST_F(AirportGame, AnEmptyBulldozerSteersRoundTheHole) {
+  startGame("Easy");
+  const auto isOverPit = [] {
+    const Point apart = moskoPosition() - holePosition();
+    return Point{apart.x / 180, apart.y / 65}.length() < 1;
+  };
+  const auto holeOnScreen = [] { return middleOf(*game().get_trou()); };
+
+  double side = 1;
+  for (const double hz : {10, 30, 60, 144}) {
+    framesPerSecond = hz;
+    for (const double lane : {-20, -45, -70, 30}) {
+      // First straight at it, for longer than it takes to get there.
+      for (int frame = 0; frame < 3 * hz; ++frame) {
+        hand().steerTo(holeOnScreen() + Point{0, lane});
+        stepSeconds(1 / hz);
+        ASSERT_FALSE(isOverPit()) << hz << " Hz, lane " << lane;
+      }
+      const auto isPast = [&] {
+        EXPECT_FALSE(isOverPit()) << hz << " Hz, lane " << lane;
+        hand().steerTo(holeOnScreen() + Point{side * 1000, lane});
+        return (moskoPosition().x - holePosition().x) * side > 400;
+      };
+      stepUntil("the far side of the hole", isPast, 6);
+      side = -side;
+    }
+  }
+}
+
+TEST_F(AirportGame, TheReminderComesAgainAndAgainButWaitsForAModal) {
+  startGame("Easy");
+  const double delay = game().delayInSecBeforeRappel;
+  stepSeconds(delay - 5);
+  tap("WRIII_BTN_help");
+  stepUntilScene("airportHelpModal");
+  stepSeconds(2 * delay);
+  tap("play");
+  waitForControl();
+  stepSeconds(2);
+  EXPECT_EQ(timesHeard("remind"), 0);
+  stepSeconds(4);
+  EXPECT_EQ(timesHeard("remind"), 1);
+  stepSeconds(delay);
+  EXPECT_EQ(timesHeard("remind"), 2);
+
+  pickUp(nearestMaterial(/*isToFind=*/true));
+  driver().messages.clear();
+  stepSeconds(delay);
+  EXPECT_EQ(timesHeard("remind"), 1) << "with a load";
+}
+
+TEST_F(AirportGame, LettingGoAnywhereStopsTheBulldozerAndItsEngine) {
+  startGame("Easy", {.size = {1364, 768}});
+  auto& system = driver().system();
+  const auto pixel = [&](Point point) { return system.stage().viewport().apply(point); };
+  const std::vector<Point> releases{
+      {1100, 700}, {-500, -500}, {64, 68}, driver().find("pipsy").value().box.center()};
+
+  for (const auto source : {engine::PointerSource::Mouse, engine::PointerSource::Touch}) {
+    for (const Point release : releases) {
+      const Point before = moskoPosition();
+      system.pointer().submitDown(pixel({1100, 700}), source);
+      stepSeconds(0.5);
+      EXPECT_TRUE(engineIsHeard());
+      EXPECT_GT(moskoPosition().x, before.x);
+
+      system.pointer().submitUp(pixel(release), source);
+      stepSeconds(0.1);
+      EXPECT_FALSE(engineIsHeard());
+      EXPECT_EQ(driver().find("mosko").value().state, "profil");
+      EXPECT_EQ(game().get_lastPointerEvent(), source);
+    }
+  }
+}
+
+TEST_F(AirportGame, APressThatEndsUnderAModalLeavesTheEngineOff) {
+  startGame("Easy");
+  driveTo(nearestMaterial(/*isToFind=*/true));
+  tap("pickUp");
+  driver().down({900, 700});
+  stepUntilScene("airportPipsyFeedback");
+  EXPECT_FALSE(engineIsHeard());
+  driver().up({900, 700});
+  const Point before = moskoPosition();
+  waitForControl();
+
+  EXPECT_FALSE(engineIsHeard());
+  EXPECT_EQ(moskoPosition(), before);
+  EXPECT_EQ(driver().find("mosko").value().state, "profil_high");
+}
+
+TEST_F(AirportGame, CanBeFinishedAfterAnyPresses) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    startGame("Easy", {.seed = seed});
+    driveTo(nearestMaterial(/*isToFind=*/true));
+    const std::array targets{"pickUp", "pipsy", "WRIII_BTN_help", "WRIII_BTN_quit",
+                             "play",   "no",    "mosko",          "hole"};
+    for (int press = 0; press < 400; ++press) {
+      const auto target = driver().find(targets.at(engine::random::index(targets.size())));
+      const Point place = target && target->touchPoint ? *target->touchPoint : Point{980, 500};
+      driver().down(place);
+      driver().step(engine::random::index(6));
+      driver().up(place);
+      driver().step(engine::random::index(4));
+    }
+    EXPECT_TRUE(finishAirportGame(driver(), framesPerSecond));
+  }
+}
+
+}  // namespace
+}  // namespace airport
