@@ -23,11 +23,12 @@ void addNew(Texts& texts, const Texts& more) {
   }
 }
 
-/// The title loads the packs that the rest of the game shares, and they stay.
+/// The title loads the packs that the rest of the game shares, and itself plays sounds of "common"
+/// once it has them.
 Texts packsLoadedFor(const ProjectConfig& config, const std::string& scene,
                      const std::string& homePack) {
-  Texts packs{"bootstrap"};
-  if (scene != titleScene) addNew(packs, {"common", "menu"});
+  Texts packs{"bootstrap", "common"};
+  if (scene != titleScene) addNew(packs, {"menu"});
   addNew(packs, config.packsOf(scene));
   addNew(packs, {homePack});
   return packs;
