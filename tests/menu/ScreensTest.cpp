@@ -14,7 +14,18 @@ class Screens : public Arcade {
     tap("play");
     tap("Tumbo");
     tap("Medium");
+    stepUntilScene("helpModal2");
   }
+
+  void quitRace() {
+    stepUntilScene("ziruraDada");
+    stepSeconds(1);
+    tap("WRIII_BTN_quit");
+    tap("yes");
+    stepUntilScene("nextModal");
+  }
+
+  bool wantsNewRoad() { return driver().get("RNRace_useNewTrack") == engine::BagValue(true); }
 };
 
 TEST_F(Screens, ADoublePressGoesOneStep) {
@@ -67,13 +78,8 @@ TEST_F(Screens, HelpThatIsClosedSaysNoMore) {
 TEST_F(Screens, QuittingAsksWhatNextAndTheMenuKeepsWhatWasPlayed) {
   launch();
   startRace();
-  stepUntilScene("helpModal2");
   tap("play");
-  stepUntilScene("ziruraDada");
-  stepSeconds(1);
-  tap("WRIII_BTN_quit");
-  tap("yes");
-  stepUntilScene("nextModal");
+  quitRace();
   EXPECT_THAT(driver().scenes(), ElementsAre("nextModal"));
   EXPECT_EQ(driver().find("hero").value().state, "Tumbo");
 
@@ -81,7 +87,21 @@ TEST_F(Screens, QuittingAsksWhatNextAndTheMenuKeepsWhatWasPlayed) {
   stepUntilScene("MenuScene");
   EXPECT_FALSE(isLoaded(race.pack));
   EXPECT_EQ(driver().get("RNRace_hasPlayedMedium"), engine::BagValue(true));
-  EXPECT_EQ(driver().get("RNRace_useNewTrack"), engine::BagValue(true));
+}
+
+TEST_F(Screens, OnlyAgainAsksForTheSameRoad) {
+  launch();
+  startRace();
+  tap("play");
+  quitRace();
+  tap("again");
+  stepUntil(
+      "the request for the same road", [&] { return !wantsNewRoad(); }, 1);
+
+  quitRace();
+  tap("changeLevel");
+  stepUntilScene("difficultySelection");
+  EXPECT_TRUE(wantsNewRoad());
 }
 
 }  // namespace
