@@ -5,6 +5,7 @@
 #include "tumblewick/Main.h"
 #include "tumblewick/Shell.h"
 #include "tumblewick/vidadavUdirad/Module.h"
+#include "tumblewick/viraruDoz/Module.h"
 #include "tumblewick/ziruraDada/Module.h"
 
 namespace app {
@@ -13,6 +14,7 @@ namespace {
 std::vector<tumblewick::GameModule> games() {
   std::vector<tumblewick::GameModule> all;
   all.push_back(tumblewick::ziruraDada::gameModule());
+  all.push_back(tumblewick::viraruDoz::gameModule());
   all.push_back(tumblewick::vidadavUdirad::gameModule());
   return all;
 }
