@@ -41,11 +41,10 @@ TEST_F(RaceVehicle, GathersSpeedInGrowingStepsAndALaterRampGoesOnFromThere) {
 }
 
 TEST_F(RaceVehicle, SwingsAsideOnATurnAndComesBackToItsLane) {
-  for (const auto& [turn, arrow, side] :
-       {std::tuple{left, ArrowInput::Left, -1}, std::tuple{right, ArrowInput::Right, 1}}) {
-    const auto tile = driveTo(turn);
+  for (const int side : {-1, 1}) {
+    const auto tile = driveTo(side < 0 ? left : right);
     EXPECT_NEAR(tile->bottomEdge(), 321, 5);
-    pressArrow(arrow);
+    pressArrow(side < 0 ? ArrowInput::Left : ArrowInput::Right);
     double furthest = 0;
     stepUntil([&] {
       furthest = std::max(furthest, side * (body().x.get() - laneX));
