@@ -124,7 +124,7 @@ TEST_F(AirportGame, TheReminderComesAgainAndAgainButWaitsForAModal) {
 
   pickUp(nearestMaterial(/*isToFind=*/true));
   driver().messages.clear();
-  stepSeconds(delay);
+  stepSeconds(delay + 1);
   EXPECT_EQ(timesHeard("remind"), 1) << "with a load";
 }
 

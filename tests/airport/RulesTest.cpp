@@ -239,7 +239,7 @@ TEST_F(AirportRules, TheListChecksWhatIsDroppedAndWhatIsCarried) {
   stepUntilScene("airportPipsyModal");
   stepSeconds(1);
 
-  const auto board = driver().find("list").value().entity;
+  const auto board = driver().find("board").value().entity;
   const auto firstSlot = MovieSprite::firstIn(board)->layer("MediumItems");
   const auto layers = board->children();
   auto slot = std::ranges::find(layers, firstSlot);

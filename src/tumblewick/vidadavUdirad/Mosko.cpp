@@ -193,7 +193,7 @@ Promise Mosko::changeDirection(MoskoState state, bool useIntermediaire, double s
   _look.showFrom(sens > 0 ? MoskoState::face : MoskoState::dos);
   scaleFacing(1);
   if (const auto& button = get_pickupBtn()) {
-    const double x = _offer.location(*_sp, sideOf(_headingSide)).x;
+    const double x = getBtnLoc(true, _headingSide < 0 ? -1 : 1).x;
     button->x.animateTo(x, turnSeconds, engine::Ease::QuadOut);
   }
   const auto timer = TimerCreator::createTimer(entity(), "MoskoDirection", turnSeconds);
