@@ -103,6 +103,7 @@ void Driver::loadPreview() {
 void Driver::step(std::uint64_t frames, double framesPerSecond) {
   for (; frames > 0; --frames) {
     ++_frame;
+    _seconds += 1 / framesPerSecond;
     system().update(1 / framesPerSecond);
   }
 }

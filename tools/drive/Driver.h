@@ -44,6 +44,10 @@ class Driver {
 
   /// How many have been stepped.
   std::uint64_t frame() const { return _frame; }
+  /// Their length together.
+  double seconds() const { return _seconds; }
+  /// How many pictures that have been read are still held by anything.
+  std::size_t picturesAlive() { return _host.reader().picturesAlive(); }
   /// The names of the stack, bottom first.
   std::vector<std::string> scenes();
   /// Empty while there is none.
@@ -84,6 +88,7 @@ class Driver {
   std::optional<app::Application> _application;
   Listening _messages;
   std::uint64_t _frame = 0;
+  double _seconds = 0;
 };
 
 }  // namespace drive

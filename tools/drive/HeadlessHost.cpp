@@ -77,8 +77,16 @@ void SteadyReader::deliver() {
     const auto [request, done] = std::move(_waiting.front());
     _waiting.pop_front();
     bytes += request.bytes;
-    done(load(request));
+    const engine::LoadedAsset asset = load(request);
+    if (const auto* picture = std::get_if<engine::TexturePtr>(&asset))
+      _pictures.emplace_back(*picture);
+    done(asset);
   }
+}
+
+std::size_t SteadyReader::picturesAlive() {
+  std::erase_if(_pictures, [](const auto& picture) { return picture.expired(); });
+  return _pictures.size();
 }
 
 void SteadyReader::cancelAll() {

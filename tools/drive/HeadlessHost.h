@@ -24,6 +24,8 @@ class SteadyReader final : public engine::AssetReader {
   /// Data files by pack and name, which are read from here in place of the assets folder.
   std::map<std::pair<std::string, std::string>, std::string> extraFiles;
 
+  std::size_t picturesAlive();
+
   void read(engine::AssetRequest request, std::function<void(engine::LoadedAsset)> done) override;
   void deliver() override;
   void cancelAll() override;
@@ -33,6 +35,7 @@ class SteadyReader final : public engine::AssetReader {
 
   std::filesystem::path _assets;
   desktop::Renderer _renderer;
+  std::vector<std::weak_ptr<const engine::Texture>> _pictures;
   std::deque<std::pair<engine::AssetRequest, std::function<void(engine::LoadedAsset)>>> _waiting;
 };
 
