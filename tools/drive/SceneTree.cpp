@@ -29,7 +29,7 @@ bool hasPressMessage(const Entity& entity) {
     return widget->pointerEnabled && (answersPress(*widget) || !widget->onClick.empty());
   }
   const auto actor = entity.get<ez::Actor>();
-  return actor && actor->pointerEnabled && answersPress(*actor);
+  return actor && answersPress(*actor);
 }
 
 std::optional<Point> findTouchPoint(System& system, const Entity& entity, const Rect& box) {
