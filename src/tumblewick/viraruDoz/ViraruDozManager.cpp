@@ -144,6 +144,7 @@ Run* ViraruDozManager::activeRun() {
   return nullptr;
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss)
 void ViraruDozManager::onGameEvent(GameEvent event) {
   if (!isPlaying()) return;
   if (event == GameEvent::Setup) _demonstration.driveIn();

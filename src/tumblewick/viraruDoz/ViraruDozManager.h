@@ -122,6 +122,7 @@ class ViraruDozManager : public GameManager {
 
   /// Null between two runs.
   Run* activeRun();
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): a listener of its own, which `init` connects.
   void onGameEvent(GameEvent event);
   void onViraruDozEvent(ViraruDozEvent event);
   void onScrollableEvent(ScrollableEvents event, const engine::EntityPtr& about);
