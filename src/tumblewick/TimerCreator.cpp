@@ -13,6 +13,10 @@ TimerPtr TimerCreator::createTimer(const engine::EntityPtr& parent, const std::s
   return timer;
 }
 
+void TimerCreator::forget(const TimerPtr& timer) {
+  std::erase_if(timers, [&](const auto& entry) { return entry.second == timer; });
+}
+
 void TimerCreator::pauseAll() {
   for (const auto& [name, timer] : timers) timer->pause();
 }

@@ -28,6 +28,9 @@ class TimerCreator {
     return timer;
   }
 
+  /// `removeTimer`, unless another timer has taken the name since.
+  static void forget(const TimerPtr& timer);
+
   static void pauseAll();
   static void unpauseAll();
 

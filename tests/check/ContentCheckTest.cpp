@@ -25,8 +25,7 @@ std::vector<std::string> faultsOf(const std::string& line) {
 
   const support::Json config = {{"width", 1024}, {"height", 768}, {"assets", assets.records()}};
   return check::checkContent(engine::ProjectConfig::parse(config.dump()), app::classes(),
-                             [&](const auto&, const std::string& file) { return texts.at(file); })
-      .faults;
+                             [&](const auto&, const std::string& file) { return texts.at(file); });
 }
 
 std::string action(const std::string& element) {

@@ -48,14 +48,14 @@ Texts checkFile(const ProjectConfig& config, const ClassRegistry& classes, const
 
 }  // namespace
 
-Findings checkContent(const ProjectConfig& config, const ClassRegistry& classes,
-                      const ReadFile& read) {
-  Findings findings;
+Texts checkContent(const ProjectConfig& config, const ClassRegistry& classes,
+                   const ReadFile& read) {
+  Texts faults;
   for (const std::string& pack : config.packNames()) {
     for (const FileRecord& file : *config.filesOf(pack)) {
       // A fault in a fragment turns up in every scene that includes it.
       if (file.name.ends_with(sceneExtension)) {
-        addNew(findings.faults, checkFile(config, classes, read, pack, file.name));
+        addNew(faults, checkFile(config, classes, read, pack, file.name));
       }
     }
   }
@@ -64,11 +64,11 @@ Findings checkContent(const ProjectConfig& config, const ClassRegistry& classes,
     const Packs packs(config, config.packsOf(scene), read);
     const std::string file = scene + std::string(sceneExtension);
     if (!packs.holds(AssetKind::Data, file)) {
-      findings.warnings.push_back(
+      faults.push_back(
           fmt::format("config/project.json: there is no {} in {}", file, packs.list()));
     }
   }
-  return findings;
+  return faults;
 }
 
 }  // namespace check

@@ -10,13 +10,8 @@
 
 namespace check {
 
-/// One line for each finding, none twice.
-struct Findings {
-  std::vector<std::string> faults;
-  std::vector<std::string> warnings;
-};
-
-Findings checkContent(const engine::ProjectConfig& config, const engine::ClassRegistry& classes,
-                      const ReadFile& read);
+/// One line for each fault, none twice.
+std::vector<std::string> checkContent(const engine::ProjectConfig& config,
+                                      const engine::ClassRegistry& classes, const ReadFile& read);
 
 }  // namespace check

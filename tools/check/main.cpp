@@ -19,13 +19,12 @@ namespace fs = std::filesystem;
 
 int checkContent(const fs::path& built) {
   const auto config = engine::ProjectConfig::parse(pack::readFile(built / "project.json"));
-  const auto findings = check::checkContent(
+  const auto faults = check::checkContent(
       config, app::classes(), [&](const std::string& packName, const std::string& file) {
         return pack::readFile(built / "assets" / packName / file);
       });
-  for (const auto& warning : findings.warnings) fmt::print(stderr, "warning: {}\n", warning);
-  for (const auto& fault : findings.faults) fmt::print(stderr, "{}\n", fault);
-  return findings.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+  for (const auto& fault : faults) fmt::print(stderr, "{}\n", fault);
+  return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int checkReference(const fs::path& file, bool rewrite) {

@@ -29,6 +29,20 @@ std::string drawTimerName() {
   return name;
 }
 
+/// Gives a burst's timer name back. Nothing would ever replace it, and the registry would grow with
+/// every star that is thrown.
+class NameLease final : public engine::Disposable {
+ public:
+  explicit NameLease(const TimerPtr& timer) : _timer(timer) {}
+
+  void dispose() override {
+    if (const auto timer = _timer.lock()) TimerCreator::forget(timer);
+  }
+
+ private:
+  std::weak_ptr<Timer> _timer;
+};
+
 }  // namespace
 
 void EmitParticlesAt::describe(engine::Class<EmitParticlesAt>& type) {
@@ -50,6 +64,7 @@ engine::Completion EmitParticlesAt::onRunAsync(const engine::EntityPtr& input) {
 
   engine::Promise over;
   const auto timer = TimerCreator::createTimer(input, drawTimerName(), Helpers::round(dureeInSec));
+  emitter->own(std::make_shared<NameLease>(timer));
   timer->promise.then([over, emitter] {
     over.succeed();
     emitter->entity()->dispose();
