@@ -17,10 +17,11 @@ class GameObject : public ez::Actor {
  public:
   static void describe(engine::Class<GameObject>& type);
 
-  // These are null before the start, and stay valid, though inert, once the object has gone.
+  // These are null before the start. The object's own sprite stays valid, though inert, after it.
 
   virtual engine::SpritePtr get_sprite() const { return _sp; }
-  /// The first clip on the entity or below it, as it was at the start; null if there was none.
+  /// The first clip on the entity or below it, as it was at the start; null if there was none,
+  /// and once the object has gone.
   virtual std::shared_ptr<engine::MovieSprite> get_movieSprite() const { return _msp; }
   /// Its own sprite if that has states, or else null.
   virtual std::shared_ptr<engine::ObjectSprite> get_objectSprite() const { return _objectSprite; }
@@ -33,6 +34,9 @@ class GameObject : public ez::Actor {
 
  protected:
   void onStart() override;
+  /// A manager outlives its scene, and with it the objects that it knows. A clip among them would
+  /// keep its library's pictures in memory after the game's pack has been released.
+  void onRemoved() override { _msp.reset(); }
   virtual void onGameEvents(GameEvent /*event*/) {}
 
   engine::SpritePtr _sp;

@@ -202,6 +202,34 @@ TEST_F(RacePlaythrough, HelpAtTheEndOfATurnAndAtTheFinishLeavesTheVehicleWhereIt
   stepUntilScene("successModal");
 }
 
+TEST_F(RacePlaythrough, TwoQuickPressesOnHelpAndQuitOpenOneDialog) {
+  startRace("Minka", "Easy", "helpModal1");
+  const engine::Point quit = driver().find("WRIII_BTN_quit")->touchPoint.value();
+  for (std::uint64_t framesBetween = 0; framesBetween < 4; ++framesBetween) {
+    tap("WRIII_BTN_help");
+    driver().step(framesBetween);
+    driver().down(quit);
+    driver().up(quit);
+    stepSeconds(1);
+    ASSERT_THAT(driver().scenes(), testing::SizeIs(2)) << framesBetween;
+    tap(driver().topScene() == "quitModal" ? "no" : "play");
+    stepUntilScene("ziruraDada");
+  }
+}
+
+TEST_F(RacePlaythrough, NoPictureOfTheRaceStaysInMemoryBackInTheMenu) {
+  const auto picturesInTheMenu = [&] {
+    stepUntilScene("MenuScene");
+    stepSeconds(3);
+    return driver().picturesAlive();
+  };
+  launch();
+  const auto before = picturesInTheMenu();
+  expectToEndOn("successModal");
+  tap("home");
+  EXPECT_EQ(picturesInTheMenu(), before);
+}
+
 TEST_F(RacePlaythrough, QuittingLeadsOnToAnotherRaceOrToTheMenu) {
   startRace("Rolo", "Medium", "helpModal2");
   tap("WRIII_BTN_quit");

@@ -62,6 +62,8 @@ void ObjectSprite::onAdded() {
 void ObjectSprite::onRemoved() {
   forgetInterrupted();
   _shown.visual->dispose();
+  // They hold pictures, and whoever still holds this sprite must not keep those in memory.
+  for (State& each : _states) each.makeVisual = nullptr;
 }
 
 const ObjectSprite::State* ObjectSprite::find(std::string_view name) const {

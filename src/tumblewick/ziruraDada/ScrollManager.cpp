@@ -48,6 +48,12 @@ void ScrollManager::onStart() {
   createBg();
 }
 
+void ScrollManager::onRemoved() {
+  // The manager keeps the road's band after the race, and the tiles would keep their pictures.
+  _bgRefs.clear();
+  _removedBg.clear();
+}
+
 void ScrollManager::readTemplates() {
   const auto manager = _rhythmManager.lock();
   if (!manager) return;

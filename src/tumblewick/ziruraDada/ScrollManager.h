@@ -60,6 +60,7 @@ class ScrollManager : public engine::Component {
   /// A name that is no `Bg` template is reported, and leaves the band empty.
   void onStart() override;
   void onUpdate(double dt) override;
+  void onRemoved() override;
 
  private:
   void readTemplates();
