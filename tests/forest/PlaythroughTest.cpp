@@ -120,6 +120,24 @@ TEST_F(ForestGame, CardsTakeNoPressAndAStopTakesOne) {
   EXPECT_EQ(badgesOnDisk().nbBadges, 1);
 }
 
+TEST_F(ForestGame, AQuickPickIsNotFollowedByItsQuestion) {
+  startGame("Hard");
+  tap(forestButton(obstacleAt(0)), 90);
+
+  // Each wrong button in turn, and each a frame later than the one before.
+  for (int frames = 0; frames < 4; ++frames) {
+    const std::string wrong = forestButton(obstacleAt(2 + frames));
+    stepUntilMessage("askNext");
+    stepUntil("the buttons", [&] { return driver().find(wrong).value().pressable; });
+    driver().step(frames, framesPerSecond);
+    driver().sounds.clear();
+    tap(wrong);
+    stepUntilMessage("backUp");
+    EXPECT_THAT(driver().sounds, testing::ElementsAre("sounds/g3_bad", "sounds/g3_lost"))
+        << "after " << frames << " frames";
+  }
+}
+
 TEST_F(ForestGame, HelpAndQuitDuringAnIrisDoNoHarm) {
   startGame("Easy");
   stepUntil("the first iris", irisShows);
