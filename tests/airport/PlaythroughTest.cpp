@@ -168,6 +168,29 @@ TEST_F(AirportGame, APressThatEndsUnderAModalLeavesTheEngineOff) {
   EXPECT_EQ(driver().find("mosko").value().state, "profil_high");
 }
 
+TEST_F(AirportGame, AfterPipsysFeedbackOnlyAPressOnTheRunwayDrives) {
+  startGame("Easy");
+  pickUp(nearestMaterial(/*isToFind=*/true));
+  Point before = moskoPosition();
+  driver().down(driver().find("WRIII_BTN_help").value().box.center());
+  stepSeconds(1);
+  EXPECT_EQ(moskoPosition(), before) << "drove toward the help button";
+  hand().letGo();
+  tapIn("airportHelpModal", "play");
+  waitForControl();
+  dropLoad();
+
+  // The press that closes the feedback, and is still held.
+  driveTo(nearestMaterial(/*isToFind=*/true));
+  tap("pickUp");
+  stepUntilScene("airportPipsyFeedback");
+  stepSeconds(1);
+  before = moskoPosition();
+  driver().down({900, 700});
+  waitForControl();
+  EXPECT_NE(moskoPosition(), before);
+}
+
 TEST_F(AirportGame, CanBeFinishedAfterAnyPresses) {
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);

@@ -170,6 +170,23 @@ TEST_F(AirportRules, TheButtonShowsWithinReachOfEveryPlaceAndLiesClearOfAllElse)
   EXPECT_EQ(placesSeen.size(), 14);
 }
 
+TEST_F(AirportRules, APressOnAMaterialBringsItsButtonAndLeavesItInView) {
+  startGame("Easy");
+  for (const auto& material : lyingMaterials()) {
+    const Point place = material->get_sprite()->position();
+    for (const Point start : {Point{-250, 0}, Point{250, 160}, Point{-250, 320}}) {
+      putMosko({place.x + start.x, start.y});
+      for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        hand().steerTo(*material);
+        driver().step();
+      }
+      hand().letGo();
+      EXPECT_EQ(offeredMaterial(), material);
+      EXPECT_LT(moskoPosition().y, place.y - 1) << "from y " << start.y;
+    }
+  }
+}
+
 TEST_F(AirportRules, ALoadGoesInFromEverySideAndFillsTheHoleStepByStep) {
   struct Approach {
     Point from, aim;
@@ -226,6 +243,32 @@ TEST_F(AirportRules, TheEdgeArrowPointsToAHoleOutOfViewWhileALoadIsCarried) {
     stepSeconds(0.5);
   }
   EXPECT_FALSE(driver().find("edgeArrow"));
+}
+
+TEST_F(AirportRules, TheFeedbackShowsWhatWasLiftedAndSaysItsWeight) {
+  struct Load {
+    double side;
+    std::vector<std::string> lines;
+    const char* fillStep;
+  };
+  // On Easy the light one lies to the left, and the heavy one to the right.
+  startGame("Easy");
+  for (const Load& load : {Load{-1, {"sounds/g2_vo18", "sounds/g2_vo19"}, "c3"},
+                           Load{1, {"sounds/g2_vo22", "sounds/g2_vo23"}, "c6"}}) {
+    putMosko(holePosition() + Point{load.side * 2200, 0});
+    const auto material = nearestMaterial(/*isToFind=*/true);
+    driveTo(material);
+    driver().sounds.clear();
+    tap("pickUp");
+    stepUntilScene("airportPipsyFeedback");
+    stepSeconds(1);
+    EXPECT_EQ(labelInLayer(driver().find("board").value().entity, "PickedUp"),
+              Materiau::labelOf(material->get_type()));
+    EXPECT_THAT(driver().sounds, testing::Contains(testing::AnyOfArray(load.lines)));
+    waitForControl();
+    dropLoad();
+    EXPECT_EQ(labelOf(*game().get_trou()->get_movieSprite()), load.fillStep);
+  }
 }
 
 TEST_F(AirportRules, TheListChecksWhatIsDroppedAndWhatIsCarried) {
