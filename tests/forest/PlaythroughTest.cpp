@@ -178,6 +178,21 @@ TEST_F(ForestGame, ASecondGameStartsClean) {
   EXPECT_EQ(badgesOnDisk().nbBadgesEasy, 2);
 }
 
+TEST_F(ForestGame, NoPictureStaysInMemoryAfterLeavingMidway) {
+  const auto picturesInTheMenu = [&] {
+    stepUntilScene("MenuScene");
+    stepSeconds(3);
+    return driver().picturesAlive();
+  };
+  launch();
+  const auto before = picturesInTheMenu();
+
+  startGame("Easy");
+  stepUntil("the finish line", [] { return game().get_finishLineRef() != nullptr; });
+  for (const char* button : {"WRIII_BTN_quit", "yes", "home"}) tap(button);
+  EXPECT_EQ(picturesInTheMenu(), before);
+}
+
 TEST_F(ForestGame, NothingOnTheCourseAppearsInPlainSight) {
   startGame("Hard", {.size = {1364, 768}});
   std::set<engine::EntityPtr> seen;

@@ -48,6 +48,8 @@ class Scrollable : public engine::Component {
 
  protected:
   void onAdded() override;
+  /// A game's manager outlives its scene, and must not keep the tiles' pictures in memory.
+  void onRemoved() override { _activeTiles.clear(); }
 
  private:
   enum class Side { Behind, Ahead };
