@@ -187,6 +187,31 @@ TEST_F(AirportRules, APressOnAMaterialBringsItsButtonAndLeavesItInView) {
   }
 }
 
+TEST_F(AirportRules, EmptyAndAimedAtTheHoleItComesToRestAtTheRim) {
+  startGame("Easy");
+  for (const double hz : {30, 60, 144}) {
+    framesPerSecond = hz;
+    for (const Point start : {Point{-300, 90}, Point{300, -120}}) {
+      for (const double aim : {0, -60, 60, -150, 150}) {
+        putMosko(holePosition() + start);
+        const auto holdOnHole = [&](double seconds) {
+          std::set<std::string> states;
+          for (int frame = 0; frame < seconds * hz; ++frame) {
+            hand().steerTo(middleOf(*game().get_trou()) + Point{aim, 0});
+            stepSeconds(1 / hz);
+            states.insert(mosko().get_objectSprite()->state.get());
+          }
+          return states;
+        };
+        holdOnHole(3);
+        EXPECT_THAT(holdOnHole(1), ElementsAre("profil"))
+            << hz << " Hz, from " << start.x << " to " << aim;
+        hand().letGo();
+      }
+    }
+  }
+}
+
 TEST_F(AirportRules, ALoadGoesInFromEverySideAndFillsTheHoleStepByStep) {
   struct Approach {
     Point from, aim;

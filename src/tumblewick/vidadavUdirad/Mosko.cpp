@@ -162,8 +162,11 @@ Point Mosko::adjustDeplacementToObstacles(Point dep) {
   }
   const auto direction = _steering.wayRound(from, std::atan2(dep.y, dep.x));
   if (!direction) return {};
-  _headingSide = sideOf(direction->x);
-  return *direction * dep.length();
+  const Point detour = *direction * dep.length();
+  // In line with a pointer on the hole, it would pass it, turn back, and flicker to and fro.
+  if (std::abs(get_pointerLoc().x - from.x) <= std::abs(detour.x)) return {};
+  _headingSide = sideOf(detour.x);
+  return detour;
 }
 
 void Mosko::pushView(double stepX) const {
