@@ -10,13 +10,22 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "airport/player/AirportPlayer.h"
 #include "bench/FreshProcess.h"
+#include "bench/Journey.h"
 #include "bench/RunningGame.h"
 #include "drive/Driver.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/core/Random.h"
+#include "forest/player/ForestPlayer.h"
+#include "race/player/RacePlayer.h"
 
 namespace bench {
 namespace {
+
+using playthrough::finishAirportGame;
+using playthrough::finishForestGame;
+using playthrough::finishRace;
 
 struct Game {
   const char* pack;
@@ -65,6 +74,7 @@ Figures firstPicture() {
 }
 
 void start(benchmark::State& state) {
+  state.SetLabel("target: ratio 1.25");
   report(state, [] {
     std::vector<double> bare;
     std::vector<double> game;
@@ -123,13 +133,29 @@ Figures playAtRandom(RunningGame& running, const Game& game) {
 }
 
 void play(benchmark::State& state, const Game& game) {
+  state.SetLabel("targets: 100 times real time, 60 fps, load 500 ms, 33 ms, 100 MiB over bare");
   report(state, [&] {
     Figures figures = inFreshProcess([&] {
       RunningGame running;
       Figures all = loadPack(running, game);
+      engine::random::seed(1);
       for (const char* button : game.wayIn) running.tap(button);
       all.merge(playAtRandom(running, game));
       return all;
+    });
+    figures["over_bare_MiB"] = figures.at("peak_MiB") - bareWindow().at("peak_MiB");
+    return figures;
+  });
+}
+
+/// From the menu to each game's ending in turn, in one process.
+void journey(benchmark::State& state, const std::vector<Journey::Player>& players) {
+  state.SetLabel("targets: 60 fps, 33 ms, 100 MiB over bare");
+  report(state, [&] {
+    Figures figures = inFreshProcess([&] {
+      Journey journey;
+      for (const Journey::Player player : players) journey.playToTheEnding(player);
+      return journey.figures();
     });
     figures["over_bare_MiB"] = figures.at("peak_MiB") - bareWindow().at("peak_MiB");
     return figures;
@@ -149,6 +175,7 @@ std::vector<desktop::Texel> menuAfter(std::uint64_t frames, bool isPressed) {
 }
 
 void press(benchmark::State& state) {
+  state.SetLabel("target: 1 frame");
   report(state, [] {
     return inFreshProcess([] {
       std::uint64_t frames = 1;
@@ -182,6 +209,7 @@ Figures minimisedGame() {
 }
 
 void minimised(benchmark::State& state) {
+  state.SetLabel("target: 1 %");
   report(state, [] { return inFreshProcess(minimisedGame); });
 }
 
@@ -189,6 +217,12 @@ BENCHMARK(start)->Iterations(1);
 BENCHMARK_CAPTURE(play, race, race)->Iterations(1);
 BENCHMARK_CAPTURE(play, forest, forest)->Iterations(1);
 BENCHMARK_CAPTURE(play, airport, airport)->Iterations(1);
+BENCHMARK_CAPTURE(journey, race, {finishRace})->Iterations(1);
+BENCHMARK_CAPTURE(journey, forest, {finishForestGame})->Iterations(1);
+BENCHMARK_CAPTURE(journey, airport, {finishAirportGame})->Iterations(1);
+// Each game comes once after another.
+BENCHMARK_CAPTURE(journey, tour, {finishRace, finishForestGame, finishAirportGame, finishRace})
+    ->Iterations(1);
 BENCHMARK(press)->Iterations(1);
 BENCHMARK(minimised)->Iterations(1);
 

@@ -104,7 +104,19 @@ void Driver::step(std::uint64_t frames, double framesPerSecond) {
   for (; frames > 0; --frames) {
     ++_frame;
     _seconds += 1 / framesPerSecond;
-    system().update(1 / framesPerSecond);
+    if (_guest != nullptr) {
+      _guest->runFrame(1 / framesPerSecond);
+    } else {
+      system().update(1 / framesPerSecond);
+    }
+  }
+}
+
+void Driver::giveInput(const std::function<void()>& submit) {
+  if (_guest != nullptr) {
+    _guest->takeInput(submit);
+  } else {
+    submit();
   }
 }
 
@@ -113,15 +125,15 @@ Point Driver::toPixel(Point point) {
 }
 
 void Driver::down(Point point) {
-  system().pointer().submitDown(toPixel(point));
+  giveInput([&] { system().pointer().submitDown(toPixel(point)); });
 }
 
 void Driver::move(Point point) {
-  system().pointer().submitMove(toPixel(point));
+  giveInput([&] { system().pointer().submitMove(toPixel(point)); });
 }
 
 void Driver::up(Point point) {
-  system().pointer().submitUp(toPixel(point));
+  giveInput([&] { system().pointer().submitUp(toPixel(point)); });
 }
 
 void Driver::tap(Point point) {

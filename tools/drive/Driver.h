@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,11 +23,24 @@ struct DriverOptions : desktop::HostOptions {
   std::filesystem::path scene;
 };
 
+/// A game that runs on another host, such as a benchmark's in a real window.
+class Guest {
+ public:
+  virtual ~Guest() = default;
+
+  virtual engine::System& system() = 0;
+  virtual void runFrame(double dt) = 0;
+  /// Runs `submit`, which gives the pointer one event.
+  virtual void takeInput(const std::function<void()>& submit) = 0;
+};
+
 class Driver {
  public:
   static constexpr double usualFramesPerSecond = 60;
 
   explicit Driver(DriverOptions options = {});
+  /// Plays that game in place of one of its own, and neither draws it nor notes what happens.
+  explicit Driver(Guest& guest) : _host(_options), _guest(&guest) {}
 
   // Acting.
 
@@ -67,7 +81,7 @@ class Driver {
   std::vector<std::string> sounds;           ///< That started: "sounds/click_Next".
   std::vector<std::filesystem::path> pages;  ///< That a browser would have shown.
 
-  engine::System& system() { return _application->system(); }
+  engine::System& system() { return _guest != nullptr ? _guest->system() : _application->system(); }
 
  private:
   /// Disconnects when it goes.
@@ -81,11 +95,13 @@ class Driver {
   void preparePreview(const std::filesystem::path& scene, const std::string& config);
   void loadPreview();
   std::vector<engine::EntityPtr> sceneEntities();
+  void giveInput(const std::function<void()>& submit);
   engine::Point toPixel(engine::Point point);
 
   DriverOptions _options;
   HeadlessHost _host;
   std::optional<app::Application> _application;
+  Guest* _guest = nullptr;
   Listening _messages;
   std::uint64_t _frame = 0;
   double _seconds = 0;
