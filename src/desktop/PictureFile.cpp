@@ -41,6 +41,8 @@ class PngDecoder {
   void readHeader(std::FILE* file) {
     attempt(png_jmpbuf(_png), [&] {
       png_init_io(_png, file);
+      // Each chunk's own checksum finds damage, and is far cheaper than one over all the texels.
+      png_set_option(_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
       png_read_info(_png, _info);
     });
     if (png_get_interlace_type(_png, _info) != PNG_INTERLACE_NONE) {

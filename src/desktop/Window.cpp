@@ -30,6 +30,8 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("no display");
   SDL_StopTextInput();
+  // Without a depth buffer, Mesa's software OpenGL skips what an opaque picture goes on to cover.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Window::Video::~Video() {

@@ -6,7 +6,7 @@ namespace pack {
 namespace {
 
 // Raise this whenever the builder makes something different from the same inputs.
-constexpr int kRecipeVersion = 1;
+constexpr int kRecipeVersion = 2;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "pack/MemoryFile.h"
 
@@ -30,22 +31,6 @@ void initialiseCodecs() {
   check(codecs != 0);
 }
 
-template <typename Save>
-std::string encode(const Image& image, Save save) {
-  initialiseCodecs();
-  // SDL has no read-only surface; saving does not write to it.
-  auto* texels = const_cast<Texel*>(&image.at(0, 0));
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(texels, image.width(), image.height(), kBitsPerTexel,
-                                         image.width() * static_cast<int>(sizeof(Texel)),
-                                         SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  check(surface != nullptr);
-  const MemoryFile file;
-  check(save(surface.get(), file.path().c_str()) == 0);
-  return file.read();
-}
-
 }  // namespace
 
 Image::Image(int width, int height) : _width(width), _height(height), _texels(indexOf(0, height)) {}
@@ -66,16 +51,35 @@ Image Image::decode(std::string_view file) {
 }
 
 std::string Image::toPng() const {
-  return encode(*this, IMG_SavePNG);
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(_width),
+                .height = static_cast<png_uint_32>(_height),
+                .format = PNG_FORMAT_RGBA,
+                // This leaves the rows unfiltered. Flat colour is hardly larger so, and the game
+                // decodes it in a third of the time.
+                .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string file(size, '\0');
+  if (png_image_write_to_memory(&png, file.data(), &size, 0, _texels.data(), 0, nullptr) == 0) {
+    throw std::runtime_error(png.message);
+  }
+  return file.substr(0, size);
 }
 
 std::string Image::toJpeg() const {
   Image flat(_width, _height);
   std::ranges::fill(flat._texels, Texel{kOpaque, kOpaque, kOpaque, kOpaque});
   flat.paint(*this, 0, 0);
-  return encode(flat, [](SDL_Surface* surface, const char* path) {
-    return IMG_SaveJPG(surface, path, kJpegQuality);
-  });
+
+  initialiseCodecs();
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                            flat._texels.data(), _width, _height, kBitsPerTexel,
+                            _width * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  check(surface != nullptr);
+  const MemoryFile file;
+  check(IMG_SaveJPG(surface.get(), file.path().c_str(), kJpegQuality) == 0);
+  return file.read();
 }
 
 TexelRect Image::inkBounds() const {
