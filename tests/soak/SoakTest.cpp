@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/EmbeddedConfig.h"
 #include "engine/sound/Mixer.h"
 #include "playthrough/fixture/Playthrough.h"
 #include "soak/player/Soak.h"
@@ -24,6 +25,17 @@ TEST_P(RandomPlay, NeverLeavesAGameThatCannotBeFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, 5));
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(AllScenes, AreReachedByPlaying) {
+  const auto names = engine::ProjectConfig::parse(embeddedProjectConfig()).sceneNames();
+  std::set<std::string> unseen(names.begin(), names.end());
+  for (std::uint64_t seed = 100; seed < 140 && !unseen.empty(); ++seed) {
+    for (const auto& scene : soak(seed, 10 * 60).scenesSeen) unseen.erase(scene);
+  }
+  EXPECT_THAT(unseen, testing::IsEmpty());
+}
+#endif
 
 std::size_t countEntities(const engine::Entity& entity) {
   std::size_t count = 1;

@@ -80,7 +80,7 @@ void Driver::preparePreview(const fs::path& scene, const std::string& config) {
   // Of namesake assets the first pack's counts, so the scene's own packs go first.
   const auto built = ProjectConfig::parse(config);
   auto packs = built.packNames();
-  std::ranges::stable_partition(packs, [&](const std::string& pack) {
+  std::stable_partition(packs.begin(), packs.end(), [&](const std::string& pack) {
     return pack == folder || std::ranges::count(built.packsOf(name), pack) > 0;
   });
   packs.insert(packs.begin(), previewPack);
