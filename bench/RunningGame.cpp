@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/scene/Director.h"
 #include "ez/EzScene.h"
+#include "tumblewick/Main.h"
 
 namespace bench {
 namespace {
@@ -24,7 +25,7 @@ desktop::GameOptions optionsWith(const std::filesystem::path& dataFolder) {
 
 RunningGame::RunningGame()
     : _config(engine::ProjectConfig::parse(embeddedProjectConfig())),
-      _desktop(optionsWith(_dataFolder.path()), _config),
+      _desktop(optionsWith(_dataFolder.path()), _config, tumblewick::Main::titleScene),
       _application(_desktop.host(), _config) {
   _desktop.start(system());
   showFrame();

@@ -45,8 +45,12 @@ struct BackgroundReader::Job {
   Bitmap bitmap;
 };
 
-BackgroundReader::BackgroundReader(std::filesystem::path assets, Renderer renderer)
-    : _assets(std::move(assets)), _renderer(std::move(renderer)), _maxSide(maxSideOf(_renderer)) {
+BackgroundReader::BackgroundReader(std::filesystem::path assets, Renderer renderer,
+                                   std::shared_ptr<HeadStart> headStart)
+    : _assets(std::move(assets)),
+      _renderer(std::move(renderer)),
+      _headStart(std::move(headStart)),
+      _maxSide(maxSideOf(_renderer)) {
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers);
   while (_workers.size() < count) {
     _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -97,7 +101,8 @@ void BackgroundReader::decode(Job& job) const {
     if (job.request.kind == AssetKind::Picture) {
       const PictureFile file(path);
       job.shrink = file.shrinkFor(job.stageScale, _maxSide);
-      job.bitmap = file.decode(job.shrink);
+      auto ready = _headStart->take(path, job.shrink);
+      job.bitmap = ready ? std::move(*ready) : file.decode(job.shrink);
       job.picture = file;
     } else if (job.request.kind == AssetKind::Sound) {
       job.asset = std::make_shared<const Mp3Sound>(readFile(path));

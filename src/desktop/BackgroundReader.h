@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "desktop/HeadStart.h"
 #include "desktop/Picture.h"
 #include "desktop/PictureFile.h"
 #include "engine/host/Host.h"
@@ -20,7 +21,8 @@ namespace desktop {
 
 class BackgroundReader final : public engine::AssetReader {
  public:
-  BackgroundReader(std::filesystem::path assets, Renderer renderer);
+  BackgroundReader(std::filesystem::path assets, Renderer renderer,
+                   std::shared_ptr<HeadStart> headStart = std::make_shared<HeadStart>());
 
   /// How many of the stage's pixels lie along a design pixel.
   void setStageScale(double scale) { _stageScale = scale; }
@@ -52,6 +54,7 @@ class BackgroundReader final : public engine::AssetReader {
 
   const std::filesystem::path _assets;
   const Renderer _renderer;
+  const std::shared_ptr<HeadStart> _headStart;
   const int _maxSide;
   double _stageScale = 1;
   std::vector<Lent> _lent;

@@ -57,13 +57,15 @@ bool hasScene(const engine::System& system) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const GameOptions& options, const engine::ProjectConfig& config)
+DesktopHost::DesktopHost(const GameOptions& options, const engine::ProjectConfig& config,
+                         std::string_view firstScene)
     : _assets(findAssets(options.assets)),
       _window(config.fullscreen() && !options.window ? Window::Mode::FullScreen
                                                      : Window::Mode::Resizable,
-              config.designSize()),
+              config.designSize(),
+              [&](engine::Size pixels) { _headStart->begin(_assets, config, firstScene, pixels); }),
       _canvas(_window.renderer()),
-      _reader(_assets, _window.renderer()),
+      _reader(_assets, _window.renderer(), _headStart),
       _saveFile(options.dataFolder.empty() ? userDataFolder() : options.dataFolder),
       _page({_assets, options.variables, options.analyticsLog}) {
   mallopt(M_MMAP_THRESHOLD, largeBlockBytes);

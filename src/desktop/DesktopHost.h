@@ -15,8 +15,10 @@ namespace desktop {
 
 class DesktopHost {
  public:
-  /// Throws a `std::runtime_error`, of one line, when there are no assets or no display.
-  DesktopHost(const GameOptions& options, const engine::ProjectConfig& config);
+  /// Throws a `std::runtime_error`, of one line, when there are no assets or no display. The
+  /// pictures of `firstScene` are given a head start.
+  DesktopHost(const GameOptions& options, const engine::ProjectConfig& config,
+              std::string_view firstScene);
 
   engine::Host host() { return {_reader, _loudspeaker, _saveFile, _page}; }
 
@@ -31,6 +33,7 @@ class DesktopHost {
   void fitStage(engine::System& system);
 
   std::filesystem::path _assets;
+  std::shared_ptr<HeadStart> _headStart = std::make_shared<HeadStart>();
   Window _window;
   SdlCanvas _canvas;
   BackgroundReader _reader;

@@ -38,11 +38,14 @@ Window::Video::~Video() {
   SDL_Quit();
 }
 
-Window::Window(Mode mode, engine::Size resizableSize) {
+Window::Window(Mode mode, engine::Size resizableSize,
+               const std::function<void(engine::Size)>& beforeOpening) {
   SDL_Rect area{0, 0, static_cast<int>(resizableSize.width),
                 static_cast<int>(resizableSize.height)};
   // With no window manager, full screen leaves a window at the size that it was made with.
   if (mode == Mode::FullScreen) SDL_GetDisplayBounds(0, &area);
+  if (beforeOpening) beforeOpening({static_cast<double>(area.w), static_cast<double>(area.h)});
+
   const Uint32 flags =
       SDL_WINDOW_ALLOW_HIGHDPI |
       (mode == Mode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);

@@ -2,6 +2,8 @@
 // everything else of the host and destroyed after it.
 #pragma once
 
+#include <functional>
+
 #include "desktop/Sdl.h"
 #include "engine/core/Geometry.h"
 
@@ -11,8 +13,10 @@ class Window {
  public:
   enum class Mode { Resizable, FullScreen };
 
-  /// Throws a `std::runtime_error`, of one line, when there is no display.
-  Window(Mode mode, engine::Size resizableSize);
+  /// Throws a `std::runtime_error`, of one line, when there is no display. Opening takes a
+  /// while, so `beforeOpening` is told first what size is going to be asked for.
+  Window(Mode mode, engine::Size resizableSize,
+         const std::function<void(engine::Size)>& beforeOpening = {});
 
   const Renderer& renderer() const { return _renderer; }
   engine::Size pixels() const;

@@ -1,5 +1,7 @@
 // wheelo-rally: the game, in a window.
 
+#include "tumblewick/Main.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
     if (!options) return EXIT_SUCCESS;
 
     const auto config = engine::ProjectConfig::parse(embeddedProjectConfig());
-    desktop::DesktopHost desktop(*options, config);
+    desktop::DesktopHost desktop(*options, config, tumblewick::Main::titleScene);
     const engine::Host host = desktop.host();
     app::Application application(host, config);
     desktop.run(application.system());

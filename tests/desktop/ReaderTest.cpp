@@ -12,7 +12,8 @@ using engine::LoadedAsset;
 
 struct ReaderTest : testing::Test {
   playthrough::TemporaryFolder assets;
-  BackgroundReader reader{assets.path(), makeSoftwareRenderer()};
+  std::shared_ptr<HeadStart> headStart = std::make_shared<HeadStart>();
+  BackgroundReader reader{assets.path(), makeSoftwareRenderer(), headStart};
 
   /// 64 by 32 texels, of which the left 31 columns are opaque red and the rest transparent black.
   static pack::Image flag() {
@@ -53,6 +54,24 @@ TEST_F(ReaderTest, APictureIsHalvedUntilTheStageGrows) {
     EXPECT_EQ(picture.size(), (engine::Size{32, 16}));
     EXPECT_EQ(picture.texels().width, 64);
   }
+}
+
+TEST_F(ReaderTest, AHeadStartIsUsedOnlyWhereItGuessedTheScale) {
+  const std::string png = flag().toPng();
+  const auto config = engine::ProjectConfig::parse(R"({"width": 100, "height": 100,
+      "scenes": {"title": ["pack"]},
+      "assets": {"pack": [{"name": "a.png", "bytes": 1, "md5": ""}]}})");
+  const auto path = assets.write("pack/a.png", png);
+
+  headStart->begin(assets.path(), config, "title", {100, 100});
+  EXPECT_EQ(headStart->take(path, 2).value().width, 32);
+  EXPECT_FALSE(headStart->take(path, 2));
+
+  headStart->begin(assets.path(), config, "title", {100, 100});
+  reader.setStageScale(2);
+  const auto texture =
+      std::get<engine::TexturePtr>(load({"pack", "a.png", png.size(), AssetKind::Picture}));
+  EXPECT_EQ(static_cast<const Picture&>(*texture).texels().width, 64);
 }
 
 TEST_F(ReaderTest, HalvingDoesNotDarkenAnEdge) {
