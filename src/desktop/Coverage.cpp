@@ -103,11 +103,18 @@ void addRow(std::vector<Patch>& patches, std::vector<Change>& changes, int y) {
   }
 }
 
-}  // namespace
+/// Turns a row's coverage into what it leaves over.
+void invertRow(std::vector<Change>& changes, const Rect& clip) {
+  for (Change& change : changes) change.amount = -change.amount;
+  changes.push_back({static_cast<int>(clip.x), 1});
+  changes.push_back({static_cast<int>(clip.right()), -1});
+}
 
-std::vector<Patch> cover(std::span<const Figure> figures, const Rect& clip) {
+enum class Side { Inside, Outside };
+
+std::vector<Patch> patchesOf(Side side, std::span<const Figure> figures, const Rect& clip) {
   std::vector<UnitFigure> units;
-  Rect bounds;
+  Rect bounds = side == Side::Outside ? clip : Rect();
   for (const auto& [outline, box, transform] : figures) {
     const auto toBox = Transform::place(box.center(), {box.width / 2, box.height / 2});
     const auto fromPixels = (transform * toBox).inverse();
@@ -129,9 +136,20 @@ std::vector<Patch> cover(std::span<const Figure> figures, const Rect& clip) {
       }
       addLine(changes, intervals);
     }
+    if (side == Side::Outside) invertRow(changes, clip);
     addRow(patches, changes, y);
   }
   return patches;
+}
+
+}  // namespace
+
+std::vector<Patch> cover(std::span<const Figure> figures, const Rect& clip) {
+  return patchesOf(Side::Inside, figures, clip);
+}
+
+std::vector<Patch> surround(std::span<const Figure> figures, const Rect& clip) {
+  return patchesOf(Side::Outside, figures, clip);
 }
 
 }  // namespace desktop

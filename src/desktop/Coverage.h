@@ -30,5 +30,7 @@ struct Patch {
 
 /// The patches inside `clip`, which has whole coordinates, that any of the figures covers.
 std::vector<Patch> cover(std::span<const Figure> figures, const engine::Rect& clip);
+/// The same for what the figures leave uncovered.
+std::vector<Patch> surround(std::span<const Figure> figures, const engine::Rect& clip);
 
 }  // namespace desktop

@@ -49,6 +49,7 @@ void SdlCanvas::beginFrame(engine::Size pixels, SDL_Texture* target) {
     _opaqueLayer.reset();
   }
   _hasMasked = false;
+  _isBlank = true;
   _frame = frame;
   _clips.assign(1, frame);
   _maskings.clear();
@@ -130,7 +131,10 @@ bool SdlCanvas::admit(const Figure& figure) {
   const Rect bounds = figure.transform.bounds(figure.box);
   const bool isFinite = std::isfinite(bounds.right()) && std::isfinite(bounds.bottom());
   if (!isFinite || figure.box.isEmpty() || bounds.intersection(clip()).isEmpty()) return false;
-  if (_maskings.empty() || !_maskings.back().isNotingShapes) return true;
+  if (_maskings.empty() || !_maskings.back().isNotingShapes) {
+    _isBlank = false;
+    return true;
+  }
   _maskings.back().shapes.push_back(figure);
   return false;
 }
@@ -164,7 +168,20 @@ SDL_Texture* SdlCanvas::layer(std::size_t depth) {
   return _layers[depth].get();
 }
 
+void SdlCanvas::blackOut(const std::vector<Patch>& patches) {
+  SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+  for (const Patch& patch : patches) {
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, patch.coverage);
+    const SDL_Rect pixels = rectOf(patch);
+    SDL_RenderFillRect(_renderer.get(), &pixels);
+  }
+}
+
 void SdlCanvas::beginMasked() {
+  if (_isBlank && _maskings.empty()) {
+    _maskings.push_back({.isOnBlankFrame = true});
+    return;
+  }
   _hasMasked = true;
   _maskings.push_back({.outerTarget = SDL_GetRenderTarget(_renderer.get())});
   drawInto(layer(_maskings.size() - 1));
@@ -179,6 +196,8 @@ void SdlCanvas::beginMask() {
 void SdlCanvas::endMasked() {
   const Masking masking = std::move(_maskings.back());
   _maskings.pop_back();
+  if (masking.isOnBlankFrame) return blackOut(surround(masking.shapes, clip()));
+
   SDL_Renderer* renderer = _renderer.get();
   SDL_Texture* masked = layer(_maskings.size());
   const auto patches = cover(masking.shapes, clip());

@@ -2,6 +2,7 @@
 //
 // What is masked goes to a texture of its own. The mask is never drawn: its shapes are noted (a
 // picture counts as its rectangle), and the texture is then copied to the pixels that they cover.
+// On a frame that is still blank no texture is needed: what they leave uncovered is blacked out.
 #pragma once
 
 #include <vector>
@@ -38,6 +39,7 @@ class SdlCanvas final : public engine::Canvas {
  private:
   struct Masking {
     SDL_Texture* outerTarget = nullptr;
+    bool isOnBlankFrame = false;
     bool isNotingShapes = false;
     std::vector<Figure> shapes;
   };
@@ -45,6 +47,7 @@ class SdlCanvas final : public engine::Canvas {
   const engine::Rect& clip() const { return _clips.back(); }
   void applyClip();
   void drawInto(SDL_Texture* target);
+  void blackOut(const std::vector<Patch>& patches);
   SDL_Texture* layer(std::size_t depth);
   /// Gives false if the figure is not to be drawn: it cannot be seen, or is part of a mask.
   bool admit(const Figure& figure);
@@ -58,6 +61,7 @@ class SdlCanvas final : public engine::Canvas {
   std::vector<TextureHandle> _layers;  ///< One for each depth of masking, kept while it goes on.
   TextureHandle _opaqueLayer;
   bool _hasMasked = false;
+  bool _isBlank = true;
 };
 
 }  // namespace desktop

@@ -175,6 +175,22 @@ TEST_P(CanvasTest, AMaskLetsTheBackgroundShowAroundAndThroughWhatItMasks) {
   EXPECT_TRUE(shows(50, 75, blue)) << "outside the clip";
 }
 
+TEST_P(CanvasTest, AMaskOnABlankFrameLeavesTheRestBlack) {
+  canvas->beginMasked();
+  canvas->fillRect(all, {}, {red});
+  canvas->beginMask();
+  canvas->fillCircle({50, 50}, 30, {}, {});
+  canvas->fillRect({0, 0, 10.5, 10}, {.b = 1e-6}, {});
+  canvas->endMasked();
+  canvas->fillRect({90, 90, 10, 10}, {}, {blue});
+
+  EXPECT_TRUE(shows(50, 50, red));
+  EXPECT_TRUE(shows(10, 5, 0x800000)) << "half inside the mask";
+  EXPECT_TRUE(shows(23, 23, 0x000000)) << "beside the mask";
+  EXPECT_TRUE(shows(50, 99, 0x000000)) << "below the mask";
+  EXPECT_TRUE(shows(95, 95, blue)) << "drawn afterwards";
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, CanvasTest, testing::Values("software", "opengl"),
                          [](const auto& test) { return test.param; });
 
