@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "desktop/Files.h"
 #include "desktop/Mp3.h"
@@ -87,7 +88,10 @@ void BackgroundReader::work(const std::stop_token& stop) {
   while (_changed.wait(lock, stop, [&] { return !_waiting.empty(); }) && !stop.stop_requested()) {
     const JobPtr job = std::move(_waiting.front());
     _waiting.pop_front();
+    const bool isLast = _waiting.empty();
     lock.unlock();
+    // Memory peaks as a load ends, so that is when to give back what earlier packs have left free.
+    if (isLast) malloc_trim(0);
     decode(*job);
     lock.lock();
     job->isDecoded = true;
