@@ -18,7 +18,8 @@ Upload::Upload(const Renderer& renderer, Bitmap bitmap, double texelsPerPixel)
               .width = _bitmap.width,
               .height = _bitmap.height,
               .perPixel = texelsPerPixel,
-              .opacity = _bitmap.opacity} {}
+              .opacity = _bitmap.opacity,
+              .ink = InkMap(_bitmap)} {}
 
 void Upload::copyStrip() {
   const int rows = std::clamp(texelsPerStrip / _bitmap.width, 1, _bitmap.height - _nextRow);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/Bitmap.h"
+#include "desktop/InkMap.h"
 #include "desktop/Sdl.h"
 #include "engine/host/Canvas.h"
 
@@ -13,6 +14,7 @@ struct Texels {
   int height = 0;
   double perPixel = 1;  ///< How many lie along one design pixel.
   Opacity opacity = Opacity::Translucent;
+  InkMap ink;
 };
 
 /// Its size stays, while its texels may be exchanged for finer ones.

@@ -13,6 +13,11 @@ using engine::Transform;
 
 /// A skew that moves no corner further than this is drawn as none.
 constexpr double unseenSkewPixels = 1.5;
+constexpr double roundingError = 1e-9;
+/// A smaller picture has too little that is transparent to be worth cutting up.
+constexpr double largeTexels = 128 * 128;
+/// Larger than any character or cloud, which must glide smoothly however slowly they move.
+constexpr double backdropTexels = 384 * 384;
 
 SDL_Texture* prepare(const Quad& quad) {
   const bool hidesAll = quad.texels.opacity == Opacity::Opaque && quad.paint.alpha >= 1 &&
@@ -33,18 +38,24 @@ Rect seenTexels(const Quad& quad, const Rect& clip) {
   return snapped(quad.source.intersection(reached));
 }
 
-}  // namespace
-
-bool isUpright(const Transform& transform) {
-  constexpr double roundingError = 1e-9;
-  return std::abs(transform.b) < roundingError && std::abs(transform.c) < roundingError;
+bool isLarge(const Quad& quad) {
+  return quad.source.width * quad.source.height >= largeTexels;
 }
 
-Rect snapped(const Rect& rect) {
-  // Two ways to the same edge differ by a rounding error, which must not decide a half.
-  const auto nearest = [](double edge) { return std::floor(edge + 0.501); };
-  const Point corner{nearest(rect.x), nearest(rect.y)};
-  return {corner.x, corner.y, nearest(rect.right()) - corner.x, nearest(rect.bottom()) - corner.y};
+bool isBackdropAtItsOwnSize(const Quad& quad) {
+  const Transform& m = quad.transform;
+  return quad.source.width * quad.source.height >= backdropTexels && isUpright(m) &&
+         std::abs(std::abs(m.a) - 1) < roundingError && std::abs(std::abs(m.d) - 1) < roundingError;
+}
+
+/// The texture must be the next thing drawn: SDL binds it here, and does not note that it has.
+void setFilter(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode wanted) {
+  SDL_ScaleMode present = wanted;
+  SDL_GetTextureScaleMode(texture, &present);
+  if (present == wanted) return;
+  // The change would also apply to what SDL has queued.
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void drawAsTriangles(SDL_Renderer* renderer, const Quad& quad) {
@@ -63,6 +74,41 @@ void drawAsTriangles(SDL_Renderer* renderer, const Quad& quad) {
   constexpr std::array order{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer, prepare(quad), corners.data(), corners.size(), order.data(),
                      order.size());
+}
+
+}  // namespace
+
+bool isUpright(const Transform& transform) {
+  return std::abs(transform.b) < roundingError && std::abs(transform.c) < roundingError;
+}
+
+Rect snapped(const Rect& rect) {
+  // Two ways to the same edge differ by a rounding error, which must not decide a half.
+  const auto nearest = [](double edge) { return std::floor(edge + 0.501); };
+  const Point corner{nearest(rect.x), nearest(rect.y)};
+  return {corner.x, corner.y, nearest(rect.right()) - corner.x, nearest(rect.bottom()) - corner.y};
+}
+
+void drawAccelerated(SDL_Renderer* renderer, const Quad& quad) {
+  Transform transform = quad.transform;
+  const bool isOnPixels = isBackdropAtItsOwnSize(quad);
+  if (isOnPixels) {
+    const Rect origin = snapped({transform.tx, transform.ty, 0, 0});
+    transform.tx = origin.x;
+    transform.ty = origin.y;
+  }
+
+  const auto draw = [&](const Rect& source) {
+    setFilter(renderer, quad.texels.texture.get(),
+              isOnPixels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    drawAsTriangles(renderer, {quad.texels, source, transform, quad.paint});
+  };
+  // Turned pieces would have cracks between them.
+  if (isUpright(transform) && isLarge(quad)) {
+    quad.texels.ink.forEachPiece(quad.source, draw);
+  } else {
+    draw(quad.source);
+  }
 }
 
 void drawAsCopy(SDL_Renderer* renderer, const Quad& quad, const Rect& clip) {

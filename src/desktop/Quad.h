@@ -12,8 +12,9 @@ struct Quad {
   engine::Paint paint;
 };
 
-/// Exact, on a renderer that filters its triangles.
-void drawAsTriangles(SDL_Renderer* renderer, const Quad& quad);
+/// On a renderer that filters its triangles. Exact, except that a backdrop at its own size lies on
+/// the nearest whole pixels, where it is sharper and needs no filtering.
+void drawAccelerated(SDL_Renderer* renderer, const Quad& quad);
 
 /// To the nearest pixel, on the software renderer: that one does not filter triangles, and turns
 /// upright mirrored ones the wrong way.

@@ -12,6 +12,8 @@ using engine::Point;
 using engine::Rect;
 using engine::Transform;
 
+constexpr int manyPixels = 128 * 128;
+
 SDL_Rect rectOf(const Patch& patch) {
   return {patch.x, patch.y, patch.width, patch.height};
 }
@@ -74,6 +76,7 @@ void SdlCanvas::drawTexture(const engine::Texture& texture, const Rect& source, 
                             const Transform& transform, const Paint& paint) {
   if (source.isEmpty() || !admit({.box = target, .transform = transform})) return;
   const Texels& texels = static_cast<const Picture&>(texture).texels();
+  if (texels.ink.isBlank()) return;
 
   const double density = texels.perPixel;
   const Rect part{source.x * density, source.y * density, source.width * density,
@@ -87,7 +90,7 @@ void SdlCanvas::drawTexture(const engine::Texture& texture, const Rect& source, 
   if (_isSoftware) {
     drawAsCopy(_renderer.get(), quad, clip());
   } else {
-    drawAsTriangles(_renderer.get(), quad);
+    drawAccelerated(_renderer.get(), quad);
   }
 }
 
@@ -111,9 +114,10 @@ void SdlCanvas::fill(const Figure& figure, const Paint& paint) {
   const SDL_Color color = colorOf(paint);
   const auto fillPixels = [&](const SDL_Rect& pixels, int alpha) {
     const bool hidesAll = alpha == SDL_ALPHA_OPAQUE && paint.blend == engine::Blend::Normal;
-    // Blending is the slower only in software; elsewhere a change of mode ends a batch.
+    // In OpenGL a change of mode ends a batch, which is worth it only for many pixels.
+    const bool skipsBlending = hidesAll && (_isSoftware || pixels.w * pixels.h >= manyPixels);
     SDL_SetRenderDrawBlendMode(_renderer.get(),
-                               hidesAll && _isSoftware ? SDL_BLENDMODE_NONE : blendOf(paint));
+                               skipsBlending ? SDL_BLENDMODE_NONE : blendOf(paint));
     SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, static_cast<Uint8>(alpha));
     SDL_RenderFillRect(_renderer.get(), &pixels);
   };

@@ -60,7 +60,12 @@ class CanvasTest : public testing::TestWithParam<std::string> {
                                                      : (x < 20 ? blue : white)));
       }
     }
-    return Picture({20, 20}, Upload(_renderer, std::move(bitmap), 2).finish());
+    return pictureOf(std::move(bitmap), 2);
+  }
+
+  Picture pictureOf(Bitmap bitmap, double texelsPerPixel) {
+    const engine::Size size{bitmap.width / texelsPerPixel, bitmap.height / texelsPerPixel};
+    return Picture(size, Upload(_renderer, std::move(bitmap), texelsPerPixel).finish());
   }
 
   Color at(double x, double y) {
@@ -126,6 +131,34 @@ TEST_P(CanvasTest, TilesThatTouchLeaveNoSeamAndDoNotOverlap) {
     EXPECT_TRUE(shows(x, 5, 0x808080));
     EXPECT_TRUE(shows(x, 15, 0x808080));
   }
+}
+
+TEST_P(CanvasTest, ALargePictureWithGapsShowsAllItsInkOnce) {
+  // An L of two bars on a transparent backdrop; its corner lies where four cells of ink meet.
+  constexpr int side = 400;
+  const auto isInk = [](int x, int y) {
+    return (x >= 20 && x < 64 && y < 64) || (x >= 20 && y >= 64 && y < 80);
+  };
+  Bitmap bitmap{.width = side, .height = side};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) bitmap.texels.push_back(isInk(x, y) ? 0xffffffff : white);
+  }
+  const Picture backdrop = pictureOf(std::move(bitmap), 1);
+  const Picture other = quarters();
+  const Rect whole{0, 0, side, side};
+
+  canvas->drawTexture(other, {0, 0, 20, 20}, {0, 0, 10, 10}, {}, {});
+  canvas->drawTexture(backdrop, whole, {3.4, 0.4, side, side}, {}, {.alpha = 0.5});
+  canvas->drawTexture(other, {0, 0, 20, 20}, {0, 90, 10, 10}, {}, {});
+
+  const Bitmap frame = canvas->readPixels();
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 10; x < 100; ++x) {
+      ASSERT_NEAR(frame.row(y)[x] & 0xff, isInk(x - 3, y) ? 128 : 0, 2) << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(shows(2, 2, red));
+  EXPECT_TRUE(shows(2, 92, red));
 }
 
 TEST_P(CanvasTest, ACircleCoversItsAreaWithASoftEdge) {

@@ -33,6 +33,7 @@ Entity::~Entity() {
 /// The caller keeps this entity alive.
 template <typename Visit>
 void Entity::forEachChild(Visit visit) {
+  if (_children.view().empty()) return;
   for (const auto& child : children()) {
     if (child->_parent == this) visit(*child);
   }
@@ -121,13 +122,18 @@ void Entity::startNow() {
 }
 
 void Entity::update(double dt) {
-  if (!active) return;
   const auto keep = shared_from_this();
+  updateWhileKept(dt);
+}
+
+/// A walk's snapshot keeps each child alive, which spares every entity a share of itself a frame.
+void Entity::updateWhileKept(double dt) {
+  if (!active) return;
   for (const auto& component : components()) {
-    component->start();
+    if (!component->hasStarted()) component->start();
     if (!component->isDisposed()) component->onUpdate(dt);
   }
-  forEachChild([dt](Entity& child) { child.update(dt); });
+  forEachChild([dt](Entity& child) { child.updateWhileKept(dt); });
 }
 
 bool Entity::send(std::string_view name, const MessageArgument& argument) {

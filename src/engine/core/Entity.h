@@ -136,6 +136,7 @@ class Entity final : public Disposable, public std::enable_shared_from_this<Enti
 
   template <typename Visit>
   void forEachChild(Visit visit);
+  void updateWhileKept(double dt);
 
   Entity* _parent = nullptr;  // The parent clears this before it goes.
   SnapshotList<std::shared_ptr<Component>> _components;
