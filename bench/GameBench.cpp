@@ -50,6 +50,8 @@ double mean(const std::vector<double>& values) {
 
 /// Each benchmark here takes its own times, once, and gives them as counters.
 void report(benchmark::State& state, const std::function<Figures()>& measure) {
+  // Waiting for the display would count as work, and hold every frame rate near 60.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   while (state.KeepRunning()) {
     for (const auto& [name, value] : measure()) state.counters[name] = value;
   }
