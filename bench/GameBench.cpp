@@ -93,10 +93,13 @@ void start(benchmark::State& state) {
 Figures loadPack(RunningGame& running, const Game& game) {
   running.tap(game.card);
   const auto assets = running.system().root()->get<engine::AssetManager>();
-  const Stopwatch watch;
+  // The card bounces first. The load begins in the frame that leaves the menu.
   double longest = 0;
+  while (running.topScene() == "MenuScene") longest = running.showPacedFrame();
+  const double firstFrame = longest;
+  const Stopwatch watch;
   while (!assets->isLoaded(game.pack)) longest = std::max(longest, running.showPacedFrame());
-  return {{"load_ms", watch.milliseconds()}, {"load_worst_frame_ms", longest}};
+  return {{"load_ms", firstFrame + watch.milliseconds()}, {"load_worst_frame_ms", longest}};
 }
 
 /// Twice a second, presses any button but help and quit, or else holds the pointer anywhere.

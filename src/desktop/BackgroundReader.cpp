@@ -19,7 +19,7 @@ using engine::AssetKind;
 using engine::LoadedAsset;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto deliveryTimePerFrame = std::chrono::milliseconds(8);
+constexpr auto deliveryTimePerFrame = std::chrono::milliseconds(5);
 constexpr unsigned mostWorkers = 4;
 
 int maxSideOf(const Renderer& renderer) {
@@ -44,6 +44,7 @@ struct BackgroundReader::Job {
   std::optional<PictureFile> picture;
   int shrink = 1;
   Bitmap bitmap;
+  InkMap ink;
 };
 
 BackgroundReader::BackgroundReader(std::filesystem::path assets, Renderer renderer,
@@ -107,6 +108,7 @@ void BackgroundReader::decode(Job& job) const {
       job.shrink = file.shrinkFor(job.stageScale, _maxSide);
       auto ready = _headStart->take(path, job.shrink);
       job.bitmap = ready ? std::move(*ready) : file.decode(job.shrink);
+      job.ink = InkMap(job.bitmap);
       job.picture = file;
     } else if (job.request.kind == AssetKind::Sound) {
       job.asset = std::make_shared<const Mp3Sound>(readFile(path));
@@ -145,7 +147,8 @@ std::optional<LoadedAsset> BackgroundReader::advance(Job& job) {
   if (!job.picture) return std::move(job.asset);
 
   if (!_upload) {
-    _upload.emplace(_renderer, std::move(job.bitmap), PictureFile::texelsPerPixel / job.shrink);
+    _upload.emplace(_renderer, std::move(job.bitmap), PictureFile::texelsPerPixel / job.shrink,
+                    std::move(job.ink));
   }
   _upload->copyStrip();
   if (!_upload->isDone()) return std::nullopt;

@@ -11,7 +11,8 @@ constexpr int texelsPerStrip = 256 * 1024;
 
 }  // namespace
 
-Upload::Upload(const Renderer& renderer, Bitmap bitmap, double texelsPerPixel)
+Upload::Upload(const Renderer& renderer, Bitmap bitmap, double texelsPerPixel,
+               std::optional<InkMap> ink)
     : _bitmap(std::move(bitmap)),
       _texels{.texture = makeTexture(renderer, _bitmap.width, _bitmap.height, TextureUse::Picture,
                                      _bitmap.opacity),
@@ -19,7 +20,7 @@ Upload::Upload(const Renderer& renderer, Bitmap bitmap, double texelsPerPixel)
               .height = _bitmap.height,
               .perPixel = texelsPerPixel,
               .opacity = _bitmap.opacity,
-              .ink = InkMap(_bitmap)} {}
+              .ink = ink ? std::move(*ink) : InkMap(_bitmap)} {}
 
 void Upload::copyStrip() {
   const int rows = std::clamp(texelsPerStrip / _bitmap.width, 1, _bitmap.height - _nextRow);

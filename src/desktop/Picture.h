@@ -1,6 +1,8 @@
 // The textures that an `SdlCanvas` draws, and the way a bitmap becomes one.
 #pragma once
 
+#include <optional>
+
 #include "desktop/Bitmap.h"
 #include "desktop/InkMap.h"
 #include "desktop/Sdl.h"
@@ -35,7 +37,9 @@ class Picture : public engine::Texture {
 /// Copies a bitmap into a new texture, a strip at a time. Throws an `SdlError`.
 class Upload {
  public:
-  Upload(const Renderer& renderer, Bitmap bitmap, double texelsPerPixel);
+  /// `ink` is the bitmap's, if a worker has mapped it already.
+  Upload(const Renderer& renderer, Bitmap bitmap, double texelsPerPixel,
+         std::optional<InkMap> ink = {});
 
   bool isDone() const { return _nextRow == _bitmap.height; }
   /// Takes about a millisecond.
