@@ -66,10 +66,6 @@ class AirportTest : public playthrough::Playthrough {
   static Mosko& mosko() { return *game().get_mosko(); }
   static engine::Point moskoPosition() { return mosko().get_sprite()->position(); }
   static engine::Point holePosition() { return game().get_trou()->get_sprite()->position(); }
-
-  long timesHeard(const std::string& message) {
-    return std::ranges::count(driver().messages, message);
-  }
 };
 
 }  // namespace airport

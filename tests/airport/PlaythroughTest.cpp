@@ -21,12 +21,7 @@ bool engineIsHeard() {
                              [](const auto& effect) { return effect->nom == "sounds/mosko_loop"; });
 }
 
-class AirportGame : public AirportTest {
- protected:
-  tumblewick::GameScore badgesOnDisk() const {
-    return tumblewick::GamesScore::fromRecord(storedBadges()).value().vidadavUdiradScore;
-  }
-};
+class AirportGame : public AirportTest {};
 
 class PerfectAirportGame : public AirportGame,
                            public testing::WithParamInterface<std::tuple<std::string, int>> {};
@@ -41,8 +36,8 @@ TEST_P(PerfectAirportGame, StoresTheBadgeOfItsLevel) {
 
   tumblewick::GameScore expected;
   expected.augmenterBadges(engine::fromName<tumblewick::DifficultyLevel>(level).value());
-  EXPECT_EQ(badgesOnDisk(), expected);
-  EXPECT_EQ(timesHeard("dropped"), toFind);
+  EXPECT_EQ(badgesOnDisk().vidadavUdiradScore, expected);
+  EXPECT_EQ(timesSent("dropped"), toFind);
   EXPECT_THAT(driver().sounds, Contains("sounds/hopkin_land"));
   EXPECT_TRUE(driver().find("withBadge").value().visible);
   EXPECT_FALSE(engineIsHeard());
@@ -61,19 +56,19 @@ TEST_F(AirportGame, AWrongPickUpCostsTheBadgeOfThatGameOnly) {
   driveTo(wrong);
   tap("pickUp");
   stepSeconds(1);
-  EXPECT_EQ(timesHeard("notOnList"), 1);
+  EXPECT_EQ(timesSent("notOnList"), 1);
   EXPECT_EQ(offeredMaterial(), wrong);
   EXPECT_FALSE(mosko().get_isCarryingItem());
 
   ASSERT_TRUE(finishAirportGame(driver(), framesPerSecond));
-  EXPECT_EQ(badgesOnDisk().nbBadges, 0);
+  EXPECT_EQ(badgesOnDisk().vidadavUdiradScore.nbBadges, 0);
   EXPECT_TRUE(driver().find("withoutBadge").value().visible);
 
   const std::weak_ptr<Mosko> firstMosko = game().get_mosko();
   tap("again");
   stepUntilScene("vidadavUdirad");
   ASSERT_TRUE(finishAirportGame(driver(), framesPerSecond));
-  EXPECT_EQ(badgesOnDisk().nbBadgesEasy, 1);
+  EXPECT_EQ(badgesOnDisk().vidadavUdiradScore.nbBadgesEasy, 1);
   EXPECT_TRUE(firstMosko.expired());
 }
 
@@ -116,16 +111,16 @@ TEST_F(AirportGame, TheReminderComesAgainAndAgainButWaitsForAModal) {
   tap("play");
   waitForControl();
   stepSeconds(2);
-  EXPECT_EQ(timesHeard("remind"), 0);
+  EXPECT_EQ(timesSent("remind"), 0);
   stepSeconds(4);
-  EXPECT_EQ(timesHeard("remind"), 1);
+  EXPECT_EQ(timesSent("remind"), 1);
   stepSeconds(delay);
-  EXPECT_EQ(timesHeard("remind"), 2);
+  EXPECT_EQ(timesSent("remind"), 2);
 
   pickUp(nearestMaterial(/*isToFind=*/true));
   driver().messages.clear();
   stepSeconds(delay + 1);
-  EXPECT_EQ(timesHeard("remind"), 1) << "with a load";
+  EXPECT_EQ(timesSent("remind"), 1) << "with a load";
 }
 
 TEST_F(AirportGame, LettingGoAnywhereStopsTheBulldozerAndItsEngine) {

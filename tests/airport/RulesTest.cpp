@@ -76,7 +76,7 @@ TEST_F(AirportRules, TheViewScrollsWithParallaxAndStopsAtTheRunwaysEnds) {
     EXPECT_NEAR(layerX("foreground"), 2 * (end.backgroundX + 170) - 170, 1e-6);
     EXPECT_EQ(game().cameraLocked, end.lock);
     EXPECT_FALSE(game().get_isCameraMoving());
-    EXPECT_EQ(timesHeard(end.lean), 1);
+    EXPECT_EQ(timesSent(end.lean), 1);
     EXPECT_EQ(moskoPosition(), (Point{end.pointerX > 512 ? 4716 - 92.5 : 92.5, 320}));
   }
 }

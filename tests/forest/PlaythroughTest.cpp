@@ -35,12 +35,6 @@ class ForestGame : public playthrough::Playthrough {
   static bool irisShows() { return game().get_sceneSp()->entity()->findDown<Iris>() != nullptr; }
 
   void finish() { ASSERT_TRUE(playthrough::finishForestGame(driver(), framesPerSecond)); }
-  auto timesHeard(const std::string& message) {
-    return std::ranges::count(driver().messages, message);
-  }
-  GameScore badgesOnDisk() const {
-    return GamesScore::fromRecord(storedBadges()).value().viraruDozScore;
-  }
 };
 
 struct Level {
@@ -59,9 +53,9 @@ TEST_P(PerfectForestGame, NamesEachObstacleAndStoresTheBadge) {
 
   GameScore expected;
   expected.augmenterBadges(level);
-  EXPECT_EQ(badgesOnDisk(), expected);
+  EXPECT_EQ(badgesOnDisk().viraruDozScore, expected);
   EXPECT_TRUE(driver().find("withBadge").value().visible);
-  EXPECT_EQ(timesHeard("pick"), obstacles);
+  EXPECT_EQ(timesSent("pick"), obstacles);
   for (const int number : game().get_obstaclesSequence().obstacles) {
     EXPECT_THAT(driver().sounds, testing::Contains("sounds/g3_vo1" + std::to_string(number)));
   }
@@ -97,7 +91,7 @@ TEST_P(WrongForestPick, BacksUpComesBackAndCostsTheBadge) {
   }
 
   finish();
-  EXPECT_EQ(badgesOnDisk().nbBadges, 0);
+  EXPECT_EQ(badgesOnDisk().viraruDozScore.nbBadges, 0);
   EXPECT_TRUE(driver().find("withoutBadge").value().visible);
 }
 
@@ -107,17 +101,17 @@ TEST_F(ForestGame, CardsTakeNoPressAndAStopTakesOne) {
   startGame("Easy");
   stepUntilMessage("lookAtCards");
   driver().tap(driver().find(forestButton(obstacleAt(1))).value().box.center());
-  EXPECT_EQ(timesHeard("pick"), 0);
+  EXPECT_EQ(timesSent("pick"), 0);
 
   tap(forestButton(obstacleAt(0)));
   for (std::size_t press = 0; press < 30; ++press) {
     driver().tap(driver().find(forestButton(obstacleAt(press))).value().box.center());
   }
   stepUntilMessage("askNext");
-  EXPECT_EQ(timesHeard("pick"), 1);
+  EXPECT_EQ(timesSent("pick"), 1);
   EXPECT_EQ(game().get_nbObstaclesLeft(), 2);
   finish();
-  EXPECT_EQ(badgesOnDisk().nbBadges, 1);
+  EXPECT_EQ(badgesOnDisk().viraruDozScore.nbBadges, 1);
 }
 
 TEST_F(ForestGame, AQuickPickIsNotFollowedByItsQuestion) {
@@ -156,7 +150,7 @@ TEST_F(ForestGame, HelpAndQuitDuringAnIrisDoNoHarm) {
   stepUntilScene("forestQuitModal");
   stepSeconds(5);
   finish();
-  EXPECT_EQ(badgesOnDisk().nbBadges, 1);
+  EXPECT_EQ(badgesOnDisk().viraruDozScore.nbBadges, 1);
 }
 
 TEST_F(ForestGame, ASecondGameStartsClean) {
@@ -169,21 +163,16 @@ TEST_F(ForestGame, ASecondGameStartsClean) {
   tap("changeLevel");
   finish();
   EXPECT_TRUE(first.expired());
-  EXPECT_EQ(badgesOnDisk().nbBadgesEasy, 1);
+  EXPECT_EQ(badgesOnDisk().viraruDozScore.nbBadgesEasy, 1);
 
   tap("again");
   stepUntilScene("viraruDoz");
   stepUntilMessage("minkaSetsOff");  // With no help to close, this time.
   finish();
-  EXPECT_EQ(badgesOnDisk().nbBadgesEasy, 2);
+  EXPECT_EQ(badgesOnDisk().viraruDozScore.nbBadgesEasy, 2);
 }
 
 TEST_F(ForestGame, NoPictureStaysInMemoryAfterLeavingMidway) {
-  const auto picturesInTheMenu = [&] {
-    stepUntilScene("MenuScene");
-    stepSeconds(3);
-    return driver().picturesAlive();
-  };
   launch();
   const auto before = picturesInTheMenu();
 

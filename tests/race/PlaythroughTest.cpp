@@ -218,11 +218,6 @@ TEST_F(RacePlaythrough, TwoQuickPressesOnHelpAndQuitOpenOneDialog) {
 }
 
 TEST_F(RacePlaythrough, NoPictureOfTheRaceStaysInMemoryBackInTheMenu) {
-  const auto picturesInTheMenu = [&] {
-    stepUntilScene("MenuScene");
-    stepSeconds(3);
-    return driver().picturesAlive();
-  };
   launch();
   const auto before = picturesInTheMenu();
   expectToEndOn("successModal");

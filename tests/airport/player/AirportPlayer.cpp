@@ -1,22 +1,16 @@
 #include "airport/player/AirportPlayer.h"
 
 #include <array>
-#include <cmath>
 
 #include "airport/player/Hand.h"
-#include "engine/scene/Director.h"
+#include "playthrough/player/Moves.h"
 
 namespace playthrough {
 namespace {
 
 using namespace airport;
 
-constexpr double limitSeconds = 600;
-
-struct WayOn {
-  std::string_view scene;
-  std::string_view button;
-};
+constexpr Pace pace{.limitSeconds = 600};
 
 constexpr std::array<WayOn, 8> waysOn{{
     {"MenuScene", "airportCard"},
@@ -28,11 +22,6 @@ constexpr std::array<WayOn, 8> waysOn{{
     {"airportaodaModal", "no"},
     {"airportNextModal", "again"},
 }};
-
-bool isAtEnding(drive::Driver& driver) {
-  return driver.topScene() == "airportSuccess" && engine::toText(driver.get("isLeaving")) != "1" &&
-         !driver.system().root()->findDown<engine::Director>()->isInTransition();
-}
 
 void work(Hand& hand) {
   if (hand.tapIfThere("introduction")) return;
@@ -53,25 +42,18 @@ void work(Hand& hand) {
 
 bool finishAirportGame(drive::Driver& driver, double hz) {
   Hand hand(driver, hz);
-  // Whatever was being pressed takes its course first.
-  hand.letGo();
-  driver.step(std::llround(hz / 2), hz);
-
-  const std::uint64_t lastFrame = driver.frame() + std::llround(limitSeconds * hz);
-  while (driver.frame() < lastFrame) {
-    if (isAtEnding(driver)) return true;
+  letGoAndSettle(driver, hz);
+  return takeTurns(driver, hz, pace, [&] {
+    if (isStayingAt(driver, "airportSuccess")) return true;
     const std::string scene = driver.topScene();
     if (scene == "vidadavUdirad") {
       work(hand);
     } else {
       hand.letGo();
-      for (const WayOn& way : waysOn) {
-        if (way.scene == scene) hand.tapIfThere(way.button);
-      }
+      hand.tapIfThere(buttonFor(waysOn, scene));
     }
-    driver.step(1, hz);
-  }
-  return false;
+    return false;
+  });
 }
 
 }  // namespace playthrough

@@ -56,18 +56,4 @@ void Hand::steerTo(Point place) {
   _driver.move({std::clamp(place.x, leftmostPress, rightmostPress), place.y});
 }
 
-void Hand::letGo() {
-  _driver.up(_driver.system().pointer().position());
-}
-
-bool Hand::tapIfThere(std::string_view name) {
-  const auto object = _driver.find(name);
-  if (!object || !object->pressable || !object->touchPoint) return false;
-  letGo();
-  _driver.down(*object->touchPoint);
-  _driver.step(1, _hz);
-  _driver.up(*object->touchPoint);
-  return true;
-}
-
 }  // namespace airport

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "playthrough/player/Moves.h"
 #include "tumblewick/vidadavUdirad/Mosko.h"
 #include "tumblewick/vidadavUdirad/Trou.h"
 #include "tumblewick/vidadavUdirad/VidadavUdiradManager.h"
@@ -32,9 +33,9 @@ class Hand {
   /// Holds the pointer on the object, or as near to it as the screen allows. Takes no time.
   void steerTo(const tumblewick::GameObject& object) { steerTo(middleOf(object)); }
   void steerTo(engine::Point place);
-  void letGo();
+  void letGo() { playthrough::letGo(_driver); }
   /// Lets go and taps the object, if it can be pressed now.
-  bool tapIfThere(std::string_view name);
+  bool tapIfThere(std::string_view name) { return playthrough::tapIfThere(_driver, name, _hz); }
 
  private:
   drive::Driver& _driver;

@@ -1,19 +1,16 @@
 #include "forest/player/ForestPlayer.h"
 
 #include <array>
-#include <cmath>
 
-#include "engine/display/Pointer.h"
-#include "engine/scene/Director.h"
+#include "playthrough/player/Moves.h"
 #include "tumblewick/viraruDoz/ViraruDozManager.h"
 
 namespace playthrough {
 namespace {
 
-constexpr double limitSeconds = 300;
-constexpr double glanceSeconds = 0.2;
+constexpr Pace pace{.limitSeconds = 300, .secondsBetweenTurns = 0.2};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> buttonOfScene{{
+constexpr std::array<WayOn, 7> waysOn{{
     {"MenuScene", "forestCard"},
     {"forestSplash", "play"},
     {"forestDifficultySelection", "Easy"},
@@ -25,9 +22,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> buttonOfS
 
 /// Empty where there is nothing to do but watch.
 std::string wantedButton(const std::string& scene) {
-  for (const auto& [name, button] : buttonOfScene) {
-    if (name == scene) return std::string(button);
-  }
+  if (const auto button = buttonFor(waysOn, scene); !button.empty()) return std::string(button);
   const auto game = tumblewick::viraruDoz::ViraruDozManager::playing();
   if (!game || game->get_nbObstaclesLeft() <= 0) return {};
   const auto& course = game->get_obstaclesSequence().obstacles;
@@ -41,25 +36,12 @@ std::string forestButton(int obstacleNo) {
 }
 
 bool finishForestGame(drive::Driver& driver, double hz) {
-  const auto wait = [&](double seconds) { driver.step(std::llround(std::ceil(seconds * hz)), hz); };
-  // Whatever was being pressed takes its course first.
-  driver.up(driver.system().pointer().position());
-  wait(0.5);
-
-  const std::uint64_t lastFrame = driver.frame() + std::llround(limitSeconds * hz);
-  for (; driver.frame() < lastFrame; wait(glanceSeconds)) {
-    const std::string scene = driver.topScene();
-    if (scene == "forestSuccess" && engine::toText(driver.get("isLeaving")) != "1" &&
-        !driver.system().root()->findDown<engine::Director>()->isInTransition()) {
-      return true;
-    }
-    const auto button = driver.find(wantedButton(scene));
-    if (!button || !button->pressable || !button->touchPoint) continue;
-    driver.down(*button->touchPoint);
-    driver.step(1, hz);
-    driver.up(*button->touchPoint);
-  }
-  return false;
+  letGoAndSettle(driver, hz);
+  return takeTurns(driver, hz, pace, [&] {
+    if (isStayingAt(driver, "forestSuccess")) return true;
+    tapIfThere(driver, wantedButton(driver.topScene()), hz);
+    return false;
+  });
 }
 
 }  // namespace playthrough

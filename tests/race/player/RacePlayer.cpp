@@ -1,25 +1,19 @@
 #include "race/player/RacePlayer.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
+#include "playthrough/player/Moves.h"
+
 namespace playthrough {
 namespace {
 
-constexpr double patienceSeconds = 180;
-constexpr double looksPerSecond = 10;
+constexpr Pace pace{.limitSeconds = 180, .secondsBetweenTurns = 0.1};
 /// From the vehicle's y to the near edge of the obstacle that it is waiting at, at the most.
 constexpr double obstacleReach = 400;
 
-struct Press {
-  std::string_view at;
-  std::string_view button;
-  bool isEnding = false;
-};
-
-constexpr auto wayToTheRace = std::to_array<Press>({
+constexpr auto waysOn = std::to_array<WayOn>({
     {"MenuScene", "raceCard"},
     {"ziruraDadaLoader", "play"},
     {"wheeloSelection", "Minka"},
@@ -30,13 +24,21 @@ constexpr auto wayToTheRace = std::to_array<Press>({
     {"aodaModal", "no"},
     {"quitModal", "no"},
     {"nextModal", "again"},
-    {"failModal", "again", true},
-    {"successModal", "again", true},
-    {"successModalNoBadge", "again", true},
-    {"successModalNoBadgeEasy", "again", true},
 });
 
-constexpr auto answers = std::to_array<Press>({
+constexpr auto endings = std::to_array<WayOn>({
+    {"failModal", "again"},
+    {"successModal", "again"},
+    {"successModalNoBadge", "again"},
+    {"successModalNoBadgeEasy", "again"},
+});
+
+struct Answer {
+  std::string_view tile;
+  std::string_view arrow;
+};
+
+constexpr auto answers = std::to_array<Answer>({
     {"WRIII_G1_track_left", "arrowLeft"},
     {"WRIII_G1_track_right", "arrowRight"},
     {"WRIII_G1_track_hole", "arrowUp"},
@@ -48,43 +50,33 @@ std::string_view awaitedArrow(drive::Driver& driver) {
   for (const std::string_view name : {"minka", "rolo", "tumbo"}) {
     const auto vehicle = driver.find(name);
     if (!vehicle || vehicle->state != "glow") continue;
-    for (const Press& answer : answers) {
-      for (const drive::Object& tile : driver.tree(answer.at)) {
-        if (std::abs(vehicle->y - tile.box.bottom()) < obstacleReach) return answer.button;
+    for (const Answer& answer : answers) {
+      for (const drive::Object& tile : driver.tree(answer.tile)) {
+        if (std::abs(vehicle->y - tile.box.bottom()) < obstacleReach) return answer.arrow;
       }
     }
   }
   return {};
 }
 
-void tapIfInReach(drive::Driver& driver, std::string_view name, double hz) {
-  const auto object = name.empty() ? std::nullopt : driver.find(name);
-  if (!object || !object->visible || !object->touchPoint) return;
-  driver.down(*object->touchPoint);
-  driver.step(1, hz);
-  driver.up(*object->touchPoint);
-}
-
 }  // namespace
 
 bool finishRace(drive::Driver& driver, double hz) {
-  driver.up({});  // Whoever played before may have left the pointer down.
-  const auto framesPerLook = static_cast<std::uint64_t>(std::ceil(hz / looksPerSecond));
-  const auto lastFrame = driver.frame() + static_cast<std::uint64_t>(patienceSeconds * hz);
+  letGo(driver);  // Whoever played before may have left the pointer down.
   bool hasRaced = false;
-
-  for (; driver.frame() < lastFrame; driver.step(framesPerLook, hz)) {
+  return takeTurns(driver, hz, pace, [&] {
     const std::string scene = driver.topScene();
     if (scene == "ziruraDada") {
       hasRaced = true;
-      tapIfInReach(driver, awaitedArrow(driver), hz);
-    } else if (const auto way = std::ranges::find(wayToTheRace, scene, &Press::at);
-               way != wayToTheRace.end()) {
-      if (way->isEnding && hasRaced) return true;
-      tapIfInReach(driver, way->button, hz);
+      tapIfThere(driver, awaitedArrow(driver), hz);
+    } else if (const auto again = buttonFor(endings, scene); !again.empty()) {
+      if (hasRaced) return true;
+      tapIfThere(driver, again, hz);
+    } else {
+      tapIfThere(driver, buttonFor(waysOn, scene), hz);
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 }  // namespace playthrough

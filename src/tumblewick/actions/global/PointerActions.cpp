@@ -2,14 +2,13 @@
 
 #include "engine/display/Sprite.h"
 #include "tumblewick/Device.h"
+#include "tumblewick/actions/DescribeCondition.h"
 
 namespace tumblewick {
 
 void IfIsRunningOnMobile::describe(engine::Class<IfIsRunningOnMobile>& type) {
-  type.path("tumblewick.actions.global.IfIsRunningOnMobile",
-            "Runs its sub-actions on a touch device, which every device counts as.")
-      .extends<engine::ActionGroup>();
-  type.property("isTrue", &IfIsRunningOnMobile::isTrue, "False turns the test round.");
+  describeCondition(type, "tumblewick.actions.global.IfIsRunningOnMobile",
+                    "on a touch device, which every device counts as.");
 }
 
 std::optional<bool> IfIsRunningOnMobile::test(const engine::EntityPtr& /*input*/) {

@@ -1,5 +1,6 @@
 #include "tumblewick/vidadavUdirad/actions/Conditions.h"
 
+#include "tumblewick/actions/DescribeCondition.h"
 #include "tumblewick/vidadavUdirad/actions/Lookups.h"
 
 namespace tumblewick::vidadavUdirad::actions {
@@ -9,17 +10,11 @@ using engine::Class;
 using engine::EntityPtr;
 using Answer = std::optional<bool>;
 
-template <typename T>
-void describeCondition(Class<T>& type, const char* name, const std::string& when) {
-  type.path(pathOf(name), "Runs its sub-actions if " + when)
-      .template extends<engine::ActionGroup>();
-  type.property("isTrue", &engine::Condition::isTrue, "False turns the test round.");
-}
-
 }  // namespace
 
 void IfVidadavUdiradDifficultyIs::describe(Class<IfVidadavUdiradDifficultyIs>& type) {
-  describeCondition(type, "IfVidadavUdiradDifficultyIs", "the latest airport game has that level.");
+  describeCondition(type, pathOf("IfVidadavUdiradDifficultyIs"),
+                    "if the latest airport game has that level.");
   type.property("difficulty", &IfVidadavUdiradDifficultyIs::difficulty, "The level.");
 }
 
@@ -28,7 +23,7 @@ Answer IfVidadavUdiradDifficultyIs::test(const EntityPtr& /*input*/) {
 }
 
 void IfPipsyCarryMateriau::describe(Class<IfPipsyCarryMateriau>& type) {
-  describeCondition(type, "IfPipsyCarryMateriau", "the bulldozer carries a material.");
+  describeCondition(type, pathOf("IfPipsyCarryMateriau"), "if the bulldozer carries a material.");
 }
 
 Answer IfPipsyCarryMateriau::test(const EntityPtr& /*input*/) {
@@ -37,7 +32,8 @@ Answer IfPipsyCarryMateriau::test(const EntityPtr& /*input*/) {
 }
 
 void IfHasUnlockedAirportBadge::describe(Class<IfHasUnlockedAirportBadge>& type) {
-  describeCondition(type, "IfHasUnlockedAirportBadge", "no wrong material has been tried.");
+  describeCondition(type, pathOf("IfHasUnlockedAirportBadge"),
+                    "if no wrong material has been tried.");
 }
 
 Answer IfHasUnlockedAirportBadge::test(const EntityPtr& /*input*/) {
@@ -46,7 +42,8 @@ Answer IfHasUnlockedAirportBadge::test(const EntityPtr& /*input*/) {
 }
 
 void IfIsAirportWheeloSelected::describe(Class<IfIsAirportWheeloSelected>& type) {
-  describeCondition(type, "IfIsAirportWheeloSelected", "that character is the selected one.");
+  describeCondition(type, pathOf("IfIsAirportWheeloSelected"),
+                    "if that character is the selected one.");
   type.property("wheelo", &IfIsAirportWheeloSelected::wheelo, "The character.");
 }
 
@@ -56,7 +53,8 @@ Answer IfIsAirportWheeloSelected::test(const EntityPtr& /*input*/) {
 }
 
 void IfIsRightItem::describe(Class<IfIsRightItem>& type) {
-  describeCondition(type, "IfIsRightItem", "its input is the button of a material on the list.");
+  describeCondition(type, pathOf("IfIsRightItem"),
+                    "if its input is the button of a material on the list.");
 }
 
 Answer IfIsRightItem::test(const EntityPtr& input) {
@@ -65,7 +63,8 @@ Answer IfIsRightItem::test(const EntityPtr& input) {
 }
 
 void IfNbMateriauxLeftIs::describe(Class<IfNbMateriauxLeftIs>& type) {
-  describeCondition(type, "IfNbMateriauxLeftIs", "the number still to drop compares true.");
+  describeCondition(type, pathOf("IfNbMateriauxLeftIs"),
+                    "if the number still to drop compares true.");
   type.property("operateur", &IfNbMateriauxLeftIs::operateur, "With that number on its left.");
   type.property("valeur", &IfNbMateriauxLeftIs::valeur, "The number on its right.");
 }
@@ -77,7 +76,8 @@ Answer IfNbMateriauxLeftIs::test(const EntityPtr& /*input*/) {
 }
 
 void IfMoskoMateriauTypeIs::describe(Class<IfMoskoMateriauTypeIs>& table) {
-  describeCondition(table, "IfMoskoMateriauTypeIs", "the carried material has that weight.");
+  describeCondition(table, pathOf("IfMoskoMateriauTypeIs"),
+                    "if the carried material has that weight.");
   table.property("type", &IfMoskoMateriauTypeIs::type, "The weight class.");
 }
 

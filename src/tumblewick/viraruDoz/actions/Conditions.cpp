@@ -1,5 +1,6 @@
 #include "tumblewick/viraruDoz/actions/Conditions.h"
 
+#include "tumblewick/actions/DescribeCondition.h"
 #include "tumblewick/viraruDoz/ForestObstacleButton.h"
 #include "tumblewick/viraruDoz/ViraruDozManager.h"
 
@@ -11,11 +12,9 @@ std::optional<bool> GameCondition::test(const engine::EntityPtr& /*input*/) {
 }
 
 void IfViraruDozDifficultyIs::describe(engine::Class<IfViraruDozDifficultyIs>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfViraruDozDifficultyIs",
-            "Runs its sub-actions if the game has that level.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfViraruDozDifficultyIs",
+                    "if the game has that level.");
   type.property("diffLevel", &IfViraruDozDifficultyIs::diffLevel, "The level.");
-  type.property("isTrue", &IfViraruDozDifficultyIs::isTrue, "False turns the test round.");
 }
 
 std::optional<bool> IfViraruDozDifficultyIs::test(const engine::EntityPtr& /*input*/) {
@@ -23,11 +22,9 @@ std::optional<bool> IfViraruDozDifficultyIs::test(const engine::EntityPtr& /*inp
 }
 
 void IfGamePhaseIs::describe(engine::Class<IfGamePhaseIs>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfGamePhaseIs",
-            "Runs its sub-actions if the game is in that phase.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfGamePhaseIs",
+                    "if the game is in that phase.");
   type.property("phase", &IfGamePhaseIs::phase, "The phase.");
-  type.property("isTrue", &IfGamePhaseIs::isTrue, "False turns the test round.");
 }
 
 bool IfGamePhaseIs::holds(const ViraruDozManager& game) {
@@ -35,10 +32,7 @@ bool IfGamePhaseIs::holds(const ViraruDozManager& game) {
 }
 
 void IfIsForOrvane::describe(engine::Class<IfIsForOrvane>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfIsForOrvane",
-            "Runs its sub-actions in the Orvane edition.")
-      .extends<engine::ActionGroup>();
-  type.property("isTrue", &IfIsForOrvane::isTrue, "False turns the test round.");
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfIsForOrvane", "in the Orvane edition.");
 }
 
 bool IfIsForOrvane::holds(const ViraruDozManager& game) {
@@ -46,10 +40,8 @@ bool IfIsForOrvane::holds(const ViraruDozManager& game) {
 }
 
 void IfIsSequencePerfect::describe(engine::Class<IfIsSequencePerfect>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfIsSequencePerfect",
-            "Runs its sub-actions if no pick has been wrong.")
-      .extends<engine::ActionGroup>();
-  type.property("isPerfect", &IfIsSequencePerfect::isTrue, "False turns the test round.");
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfIsSequencePerfect",
+                    "if no pick has been wrong.", "isPerfect");
 }
 
 bool IfIsSequencePerfect::holds(const ViraruDozManager& game) {
@@ -57,12 +49,10 @@ bool IfIsSequencePerfect::holds(const ViraruDozManager& game) {
 }
 
 void IfLastPressedButtonIs::describe(engine::Class<IfLastPressedButtonIs>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfLastPressedButtonIs",
-            "Runs its sub-actions if SaveLastPressedButton has kept that button.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfLastPressedButtonIs",
+                    "if SaveLastPressedButton has kept that button.");
   type.property("noButton", &IfLastPressedButtonIs::noButton,
                 "Its obstacle's number; 0 before any.");
-  type.property("isTrue", &IfLastPressedButtonIs::isTrue, "False turns the test round.");
 }
 
 bool IfLastPressedButtonIs::holds(const ViraruDozManager& game) {
@@ -70,11 +60,9 @@ bool IfLastPressedButtonIs::holds(const ViraruDozManager& game) {
 }
 
 void IfNbObstaclesLeftIs::describe(engine::Class<IfNbObstaclesLeftIs>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfNbObstaclesLeftIs",
-            "Runs its sub-actions if so many obstacles are still to be found.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfNbObstaclesLeftIs",
+                    "if so many obstacles are still to be found.");
   type.property("nbObstaclesLeft", &IfNbObstaclesLeftIs::nbObstaclesLeft, "How many.");
-  type.property("isTrue", &IfNbObstaclesLeftIs::isTrue, "False turns the test round.");
 }
 
 bool IfNbObstaclesLeftIs::holds(const ViraruDozManager& game) {
@@ -82,10 +70,8 @@ bool IfNbObstaclesLeftIs::holds(const ViraruDozManager& game) {
 }
 
 void IfObstacleSelectionSuccess::describe(engine::Class<IfObstacleSelectionSuccess>& type) {
-  type.path("tumblewick.viraruDoz.actions.IfObstacleSelectionSuccess",
-            "Runs its sub-actions if its input is the button of the obstacle at hand.")
-      .extends<engine::ActionGroup>();
-  type.property("isSuccess", &IfObstacleSelectionSuccess::isTrue, "False asks for another button.");
+  describeCondition(type, "tumblewick.viraruDoz.actions.IfObstacleSelectionSuccess",
+                    "if its input is the button of the obstacle at hand.", "isSuccess");
 }
 
 std::optional<bool> IfObstacleSelectionSuccess::test(const engine::EntityPtr& input) {

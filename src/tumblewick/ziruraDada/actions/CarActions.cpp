@@ -1,5 +1,6 @@
 #include "tumblewick/ziruraDada/actions/CarActions.h"
 
+#include "tumblewick/actions/DescribeCondition.h"
 #include "tumblewick/ziruraDada/Car.h"
 #include "tumblewick/ziruraDada/ZiruraDadaManager.h"
 
@@ -56,11 +57,9 @@ void GetActiveWheeloInfos::onRun(const engine::EntityPtr& input) {
 }
 
 void IfActiveWheeloIs::describe(engine::Class<IfActiveWheeloIs>& type) {
-  type.path("tumblewick.ziruraDada.actions.IfActiveWheeloIs",
-            "Runs its sub-actions if the race's vehicle is that one.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.ziruraDada.actions.IfActiveWheeloIs",
+                    "if the race's vehicle is that one.");
   type.property("wheelo", &IfActiveWheeloIs::wheelo, "The vehicle.");
-  type.property("isTrue", &IfActiveWheeloIs::isTrue, "False turns the test round.");
 }
 
 std::optional<bool> IfActiveWheeloIs::test(const engine::EntityPtr& /*input*/) {

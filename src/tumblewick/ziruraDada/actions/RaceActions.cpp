@@ -1,5 +1,6 @@
 #include "tumblewick/ziruraDada/actions/RaceActions.h"
 
+#include "tumblewick/actions/DescribeCondition.h"
 #include "tumblewick/ziruraDada/RNRaceGUIManager.h"
 #include "tumblewick/ziruraDada/ZiruraDadaManager.h"
 
@@ -43,11 +44,9 @@ void EnableTopButtons::onRun(const engine::EntityPtr& input) {
 }
 
 void IfDifficultyLevelIs::describe(engine::Class<IfDifficultyLevelIs>& type) {
-  type.path("tumblewick.ziruraDada.actions.IfDifficultyLevelIs",
-            "Runs its sub-actions if the race, or the last one, has that level.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.ziruraDada.actions.IfDifficultyLevelIs",
+                    "if the race, or the last one, has that level.");
   type.property("difficulty", &IfDifficultyLevelIs::difficulty, "The level.");
-  type.property("isTrue", &IfDifficultyLevelIs::isTrue, "False turns the test round.");
 }
 
 std::optional<bool> IfDifficultyLevelIs::test(const engine::EntityPtr& /*input*/) {
@@ -55,11 +54,9 @@ std::optional<bool> IfDifficultyLevelIs::test(const engine::EntityPtr& /*input*/
 }
 
 void IfIsRaceMode::describe(engine::Class<IfIsRaceMode>& type) {
-  type.path("tumblewick.ziruraDada.actions.IfIsRaceMode",
-            "Runs its sub-actions if there is a race, in that mode.")
-      .extends<engine::ActionGroup>();
+  describeCondition(type, "tumblewick.ziruraDada.actions.IfIsRaceMode",
+                    "if there is a race, in that mode.");
   type.property("mode", &IfIsRaceMode::mode, "The mode; every race's is Game.");
-  type.property("isTrue", &IfIsRaceMode::isTrue, "False turns the test round.");
 }
 
 std::optional<bool> IfIsRaceMode::test(const engine::EntityPtr& /*input*/) {
