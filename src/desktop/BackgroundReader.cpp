@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto deliveryTimePerFrame = std::chrono::milliseconds(5);
 constexpr unsigned mostWorkers = 4;
+/// Workers rest while this much is decoded and waits for the frame loop.
+constexpr std::size_t mostBytesAhead = std::size_t{10} << 20;
 
 int maxSideOf(const Renderer& renderer) {
   SDL_RendererInfo info{};
@@ -45,6 +47,8 @@ struct BackgroundReader::Job {
   int shrink = 1;
   Bitmap bitmap;
   InkMap ink;
+  std::size_t bytes = 0;     ///< Of the bitmap, as counted in `_bytesAhead`.
+  bool isCancelled = false;  ///< Under the mutex.
 };
 
 BackgroundReader::BackgroundReader(std::filesystem::path assets, Renderer renderer,
@@ -75,26 +79,34 @@ void BackgroundReader::cancelAll() {
   const auto forgotten = std::exchange(_unfinished, {});
   const std::scoped_lock lock(_mutex);
   _waiting.clear();
+  for (const auto& unfinished : forgotten) unfinished.first->isCancelled = true;
+  _bytesAhead = 0;
 }
 
 void BackgroundReader::waitForWorkers() {
   std::unique_lock lock(_mutex);
-  for (const auto& unfinished : _unfinished) {
-    _changed.wait(lock, [&] { return unfinished.first->isDecoded.load(); });
-  }
+  _changed.wait(lock, [&] { return _busyWorkers == 0 && !hasWork(); });
+}
+
+bool BackgroundReader::hasWork() const {
+  return !_waiting.empty() && _bytesAhead < mostBytesAhead;
 }
 
 void BackgroundReader::work(const std::stop_token& stop) {
   std::unique_lock lock(_mutex);
-  while (_changed.wait(lock, stop, [&] { return !_waiting.empty(); }) && !stop.stop_requested()) {
+  while (_changed.wait(lock, stop, [&] { return hasWork(); }) && !stop.stop_requested()) {
     const JobPtr job = std::move(_waiting.front());
     _waiting.pop_front();
     const bool isLast = _waiting.empty();
+    ++_busyWorkers;
     lock.unlock();
     // Memory peaks as a load ends, so that is when to give back what earlier packs have left free.
     if (isLast) malloc_trim(0);
     decode(*job);
     lock.lock();
+    --_busyWorkers;
+    job->bytes = job->bitmap.texels.size() * sizeof(Texel);
+    if (!job->isCancelled) _bytesAhead += job->bytes;
     job->isDecoded = true;
     _changed.notify_all();
   }
@@ -132,11 +144,18 @@ void BackgroundReader::deliver() {
     if (!asset) continue;
 
     _upload.reset();
+    makeRoom(_unfinished.front().first->bytes);
     const auto done = std::move(_unfinished.front().second);
     _unfinished.pop_front();
     if (done) done(std::move(*asset));
   }
   sharpen();
+}
+
+void BackgroundReader::makeRoom(std::size_t bytes) {
+  const std::scoped_lock lock(_mutex);
+  _bytesAhead -= bytes;
+  _changed.notify_all();
 }
 
 std::optional<LoadedAsset> BackgroundReader::advance(Job& job) {

@@ -26,7 +26,7 @@ class BackgroundReader final : public engine::AssetReader {
 
   /// How many of the stage's pixels lie along a design pixel.
   void setStageScale(double scale) { _stageScale = scale; }
-  /// Waits until all that has been asked for is decoded.
+  /// Waits until all that has been asked for is decoded, or as much as may wait for `deliver`.
   void waitForWorkers();
 
   void read(engine::AssetRequest request, std::function<void(engine::LoadedAsset)> done) override;
@@ -46,10 +46,13 @@ class BackgroundReader final : public engine::AssetReader {
   };
 
   void enqueue(const JobPtr& job, std::function<void(engine::LoadedAsset)> done);
+  /// Under the mutex.
+  bool hasWork() const;
   void work(const std::stop_token& stop);
   void decode(Job& job) const;
   /// Gives the asset once it is whole.
   std::optional<engine::LoadedAsset> advance(Job& job);
+  void makeRoom(std::size_t bytes);
   void sharpen();
 
   const std::filesystem::path _assets;
@@ -65,6 +68,8 @@ class BackgroundReader final : public engine::AssetReader {
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::deque<JobPtr> _waiting;
+  std::size_t _bytesAhead = 0;
+  int _busyWorkers = 0;
   std::vector<std::jthread> _workers;  // Last, so that they stop first.
 };
 

@@ -57,6 +57,12 @@ bool hasScene(const engine::System& system) {
 
 }  // namespace
 
+DesktopHost::ThriftyHeap::ThriftyHeap() {
+  mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+  // With a heap for each thread, what one pack leaves free is of no use to the next.
+  mallopt(M_ARENA_MAX, 1);
+}
+
 DesktopHost::DesktopHost(const GameOptions& options, const engine::ProjectConfig& config,
                          std::string_view firstScene)
     : _assets(findAssets(options.assets)),
@@ -68,7 +74,6 @@ DesktopHost::DesktopHost(const GameOptions& options, const engine::ProjectConfig
       _reader(_assets, _window.renderer(), _headStart),
       _saveFile(options.dataFolder.empty() ? userDataFolder() : options.dataFolder),
       _page({_assets, options.variables, options.analyticsLog}) {
-  mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
   engine::random::seed(std::random_device()());
 }
 

@@ -30,8 +30,14 @@ class DesktopHost {
   void showFrame(engine::System& system, double dt);
 
  private:
+  /// Sets the allocator up, before any thread starts.
+  struct ThriftyHeap {
+    ThriftyHeap();
+  };
+
   void fitStage(engine::System& system);
 
+  ThriftyHeap _heap;
   std::filesystem::path _assets;
   std::shared_ptr<HeadStart> _headStart = std::make_shared<HeadStart>();
   Window _window;

@@ -35,7 +35,12 @@ Promise AssetManager::load(std::string_view pack) {
   }
 
   load->filesLeft = files->size();
-  for (const FileRecord& file : *files) {
+  // The largest first: a file is in memory twice while it is handed over, and the others are not
+  // there yet.
+  std::vector bySize = *files;
+  std::stable_sort(bySize.begin(), bySize.end(),
+                   [](const FileRecord& a, const FileRecord& b) { return a.bytes > b.bytes; });
+  for (const FileRecord& file : bySize) {
     load->bytesInAll += file.bytes;
     // The load is held weakly, so that what arrives after a release or a failure is dropped.
     system.assetReader().read(
