@@ -65,17 +65,26 @@ TEST_F(Scenes, InAnotherScaleModeASceneFitsItselfToTheStage) {
   EXPECT_EQ(draw().find("a").box, (Rect{0, 0, 78.125, 78.125}));
 }
 
-TEST_F(Scenes, AMissingOrMalformedSceneIsEmptyAndNamedOnce) {
-  addScene("torn", "<layer>", "a");
-  start(R"(<group name="torn"><ez.scene.PushScene scene="torn"/></group>
-           <group name="lost"><ez.scene.PushScene scene="lost"/></group>)");
+/// A scene file whose bytes were spoilt where it lies: its size, all that a pack records, is kept.
+std::string spoilt(std::string text) {
+  std::fill(text.begin() + 10, text.end() - 10, '\xa9');
+  return text;
+}
+
+TEST_F(Scenes, ASceneThatCannotBeReadFailsTheChangeAndIsNamedOnce) {
+  host.assets.addFile("t", "torn.scene", spoilt("<scene><layer name='l'/></scene>"));
+  config["scenes"]["torn"] = {"t"};
+  start(R"(<group name="torn"><ez.scene.PushScene scene="torn" onLoadError="oops"/></group>
+           <group name="lost"><ez.scene.PushScene scene="lost" onLoadError="oops"/></group>)");
   for (const std::string name : {"torn", "lost"}) {
+    SCOPED_TRACE(name);
     run(name);
     step(3);
-    EXPECT_THAT(sceneStack(), ElementsAre("a", name));
+    EXPECT_THAT(sceneStack(), ElementsAre("a"));
+    EXPECT_THAT(takeNotes(), ElementsAre("oops"));
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(name + ".scene")));
-    root()->get<Director>()->popScene();
   }
+  EXPECT_FALSE(assets().isLoaded("t"));
 }
 
 TEST_F(Scenes, AFirstPackThatFailsLeavesNoScene) {

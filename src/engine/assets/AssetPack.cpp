@@ -6,6 +6,7 @@
 #include "engine/core/Problem.h"
 #include "engine/display/MovieLibrary.h"
 #include "engine/display/ParticleMold.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,12 @@ void AssetPack::add(const std::string& file, const LoadedAsset& asset) {
 
 void AssetPack::parseFiles() {
   for (const auto& [file, text] : std::get<Shelf<std::string>>(_shelves)) {
+    // A scene is read again when it is shown, with the sizes of pictures in other packs; here it
+    // is only read through, and it names its file and line itself.
+    if (file.ends_with(".scene")) {
+      parseScene(*text, file, [](const std::string&) { return Size{}; });
+      continue;
+    }
     try {
       parseFile(file, *text);
     } catch (const DataError& error) {

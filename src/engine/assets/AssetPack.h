@@ -23,8 +23,8 @@ class AssetPack {
 
   void add(const std::string& file, const LoadedAsset& asset);
 
-  /// Reads the movie libraries and particle files, once the pictures that they use are there.
-  /// Throws a `DataError` that begins with the name of the file.
+  /// Reads the movie libraries and particle files, once the pictures that they use are there, and
+  /// reads the scene files through. Throws a `DataError` that begins with the name of the file.
   void parseFiles();
 
   template <typename Asset>

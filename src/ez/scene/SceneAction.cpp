@@ -44,14 +44,16 @@ Promise loadWithProgress(Scene& showing, const LoaderPtr& loader) {
 }
 
 /// An earlier change releases packs when its transition ends, which may be while this one loads or
-/// only now that it takes over. So what was there at the start may have to be loaded again.
+/// only now that it takes over. So what was there at the start may have to be loaded again. Then
+/// the scene's file must be there, or the scene would be an empty one, with nothing to press.
 Completion loadWhatWasReleased(Director& director, const std::string& scene,
                                const PackNames& additionalPacks) {
   if (director.isInTransition()) director.unwindToScene(director.topScene());
   const auto assets = director.entity()->findUp<AssetManager>();
   if (!assets) return {};
   const ScenePackLoader loader(assets, scene, additionalPacks);
-  return loader.missingPacks.empty() ? Completion() : loader.load();
+  if (loader.missingPacks.empty()) return requireScene(*assets, scene);
+  return loader.load().then([assets, scene] { return requireScene(*assets, scene); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/System.h"
 #include "engine/assets/ProjectConfig.h"
+#include "engine/core/Problem.h"
 
 namespace ez {
 
@@ -26,6 +27,14 @@ Promise ScenePackLoader::load() const {
 
 void ScenePackLoader::dispose() {
   for (const std::string& pack : std::exchange(packsToRelease, {})) assets->release(pack);
+}
+
+Completion requireScene(const AssetManager& assets, const std::string& scene) {
+  const std::string file = scene + ".scene";
+  if (assets.file(file)) return {};
+  const std::string error = file + ": no loaded pack holds this scene";
+  reportProblem(error);
+  return Promise::failed(error);
 }
 
 }  // namespace ez

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/scene/Action.h"
 
 namespace ez {
 
@@ -31,5 +32,9 @@ class ScenePackLoader : public engine::Disposable {
   void dispose() override;
   bool isDisposed() const override { return packsToRelease.empty(); }
 };
+
+/// Nothing when a loaded pack holds the scene's file. Otherwise the scene cannot be shown: the
+/// problem is reported, and the promise has failed with it.
+engine::Completion requireScene(const engine::AssetManager& assets, const std::string& scene);
 
 }  // namespace ez
