@@ -13,8 +13,12 @@ class Timers : public ShellTest {
           <group name="more"><tumblewick.actions.global.ShowModal scene="inner"/></group>
         </script>)");
     }
+    addScene("broken", "<layer name='l'/>", "broken");
     play(R"(
-      <layer name="main"><object name="owner" class="ez.Actor"/><object name="button"/></layer>
+      <layer name="main">
+        <object name="owner" class="ez.Actor"/>
+        <object name="button" class="engine.Button" width="100" height="100" onClick="pressed"/>
+      </layer>
       <script>
         <group name="pause"><tumblewick.actions.global.PauseAllTimers/></group>
         <group name="unpause"><tumblewick.actions.global.UnpauseAllTimers/></group>
@@ -22,6 +26,12 @@ class Timers : public ShellTest {
           <tumblewick.actions.global.ShowModal scene="modal"/>
           <test.Note text="back"/>
         </group>
+        <group name="broken">
+          <tumblewick.actions.global.ShowModal scene="broken" onLoadError="failed"/>
+          <test.Note text="back"/>
+        </group>
+        <group name="failed"><test.Note text="failed"/></group>
+        <group name="pressed"><test.Note text="pressed"/></group>
       </script>)");
   }
 
@@ -101,6 +111,19 @@ TEST_F(Timers, TheyGoOnAlsoIfNestedModalsCloseInAHurryOrTheButtonHasGone) {
   wait(1);
   EXPECT_EQ(takeNotes(), Texts{"back"});
   EXPECT_EQ(ended, Texts{"game"});
+}
+
+TEST_F(Timers, AModalThatCannotBeShownLeavesTheGameRunningAndPressable) {
+  host.assets.failing = {"broken"};
+  start("game", 0.5);
+  run("broken", "button");
+  wait(1);
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("broken/")));
+  EXPECT_EQ(sceneStack(), Texts{"game"});
+  EXPECT_EQ(ended, Texts{"game"});
+
+  click({50, 50});
+  EXPECT_EQ(takeNotes(), (Texts{"failed button", "pressed button"}));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ engine::Completion ShowModal::onRunAsync(const engine::EntityPtr& input) {
   const auto pushed = PushScene::onRunAsync(input);
   if (!pushed) return {};
   TimerCreator::pauseAll();
+  // A scene that cannot be shown must not leave the game below it standing still.
+  pushed->onFailure([](const std::string&) { TimerCreator::unpauseAll(); });
 
   return pushed
       ->then([home = scriptEntity(), name = scene] { return startResumeTimer(home, name); })

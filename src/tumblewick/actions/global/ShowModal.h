@@ -1,5 +1,5 @@
 // Pushes a scene and holds the named timers until a moment after it has closed; only then does the
-// action complete. If the scene's packs fail to load, the timers stay paused.
+// action complete. If the scene cannot be shown, the timers go on at once, and the action fails.
 #pragma once
 
 #include "ez/scene/PushScene.h"
