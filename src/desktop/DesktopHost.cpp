@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -11,6 +15,7 @@
 #include "desktop/Files.h"
 #include "desktop/Input.h"
 #include "engine/assets/ProjectConfig.h"
+#include "engine/core/Problem.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/scene/Director.h"
@@ -78,7 +83,21 @@ DesktopHost::DesktopHost(const GameOptions& options, const engine::ProjectConfig
 }
 
 void DesktopHost::run(engine::System& system) {
+  // Until the first scene has come, a problem may be why it cannot, and the run ends with that
+  // one line. Once it has come, they are said after all.
+  std::vector<std::string> held;
+  std::optional<engine::ProblemCatcher> holding{
+      std::in_place, [&held](const std::string& problem) { held.push_back(problem); }};
+  const auto goOnOrEnd = [&] {
+    if (!system.failure().empty()) throw std::runtime_error(system.failure());
+    if (holding && hasScene(system)) {
+      holding.reset();
+      for (const std::string& problem : held) engine::reportProblem(problem);
+    }
+  };
+
   start(system);
+  goOnOrEnd();
   Input input(_window, system);
   Pacer pacer;
   SDL_Event event;
@@ -95,6 +114,7 @@ void DesktopHost::run(engine::System& system) {
     if (input.wantsToQuit()) return;
 
     showFrame(system, pacer.beginFrame());
+    goOnOrEnd();
     pacer.endFrame(_window.framesPerSecond());
   }
 }
@@ -102,7 +122,8 @@ void DesktopHost::run(engine::System& system) {
 void DesktopHost::start(engine::System& system) {
   fitStage(system);
   // There is nothing to show yet, so these frames take no time and do not wait for the display.
-  for (int frame = 0; frame < mostFramesToStart && !hasScene(system); ++frame) {
+  for (int frame = 0; frame < mostFramesToStart && !hasScene(system) && system.failure().empty();
+       ++frame) {
     _reader.waitForWorkers();
     system.update(0);
   }

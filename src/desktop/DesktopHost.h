@@ -22,7 +22,8 @@ class DesktopHost {
 
   engine::Host host() { return {_reader, _loudspeaker, _saveFile, _page}; }
 
-  /// Until the player quits.
+  /// Until the player quits. Throws a `std::runtime_error`, of one line, when the application
+  /// cannot go on.
   void run(engine::System& system);
 
   /// The two parts of `run` that benchmarks time. `start` brings the first scene up.

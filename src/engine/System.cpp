@@ -35,6 +35,7 @@ struct System::Services {
   Storage storage{host.saveFile};
   Analytics analytics{host.page, config.analyticsId()};
   bool isHidden = false;
+  std::string failure;
 };
 
 System::System(const Host& host, ProjectConfig config, ClassRegistry classes)
@@ -68,6 +69,14 @@ void System::draw(Canvas& canvas) {
 void System::setHidden(bool hidden) {
   _services->isHidden = hidden;
   mixer().setHidden(hidden);
+}
+
+void System::fail(std::string reason) {
+  if (_services->failure.empty()) _services->failure = std::move(reason);
+}
+
+const std::string& System::failure() const {
+  return _services->failure;
 }
 
 const EntityPtr& System::root() const {

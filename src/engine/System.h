@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Entity.h"
 
@@ -41,6 +42,12 @@ class System {
 
   /// While hidden nothing is updated and every sound is paused.
   void setHidden(bool hidden);
+
+  /// The application cannot go on, for that reason: the host ends the run with a failure, and
+  /// says why. Only the first reason counts.
+  void fail(std::string reason);
+  /// Empty while it can go on.
+  const std::string& failure() const;
 
   const EntityPtr& root() const;
   /// How many frames have begun.

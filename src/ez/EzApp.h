@@ -1,6 +1,7 @@
 // The application. It lies on the root entity for the whole run. When it starts it sees to it that
 // its entity holds a director, an asset manager and the global property bag, loads the packs of the
-// first scene and shows that scene. If they fail to load there is no scene.
+// first scene and shows that scene. If they fail to load, or hold no such scene, there is no scene
+// and the system is told that the application cannot go on.
 #pragma once
 
 #include <memory>

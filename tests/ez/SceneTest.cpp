@@ -87,13 +87,27 @@ TEST_F(Scenes, ASceneThatCannotBeReadFailsTheChangeAndIsNamedOnce) {
   EXPECT_FALSE(assets().isLoaded("t"));
 }
 
-TEST_F(Scenes, AFirstPackThatFailsLeavesNoScene) {
-  addScene("a", "", "a");
-  host.assets.failing = {"a"};
-  enter("a");
-  step(5);
-  EXPECT_THAT(sceneStack(), IsEmpty());
-  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("a/a.scene")));
+TEST_F(Scenes, WithoutAFirstSceneTheApplicationGivesUpAndSaysWhy) {
+  enum class Damage { PackFails, SceneSpoilt, SceneInNoPack };
+  const std::pair<Damage, std::string> cases[] = {{Damage::PackFails, "a/a.png"},
+                                                  {Damage::SceneSpoilt, "a/a.scene:1"},
+                                                  {Damage::SceneInNoPack, "lost.scene"}};
+  for (const auto& [damage, named] : cases) {
+    SCOPED_TRACE(named);
+    host.assets.addPicture("a", "a");
+    addScene("a", "<layer name='l'><object image='a'/></layer>", "a");
+    host.assets.failing.clear();
+    if (damage == Damage::PackFails) host.assets.failing = {"a/a.png"};
+    if (damage == Damage::SceneSpoilt) {
+      host.assets.addFile("a", "a.scene", spoilt("<scene><layer name='l'/></scene>"));
+    }
+    enter(damage == Damage::SceneInNoPack ? "lost" : "a");
+    step(5);
+    EXPECT_THAT(sceneStack(), IsEmpty());
+    EXPECT_THAT(system().failure(), HasSubstr(named));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(named)));
+    quit();
+  }
 }
 
 TEST_F(Scenes, ASlideBringsTheNextFromTheRightAndThenReleasesTheOldPack) {
