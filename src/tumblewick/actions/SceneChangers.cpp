@@ -29,6 +29,11 @@ void ChangeSceneToGameScene::describe(engine::Class<ChangeSceneToGameScene>& typ
 engine::Completion ChangeSceneToGameScene::onRunAsync(const engine::EntityPtr& input) {
   const auto game = Controller::instance->get_activeGame();
   if (!game) return {};
+  // The menu's load of the game has failed already, and said why. Another would say it again.
+  if (game->promise && game->promise->hasFailed()) {
+    scriptEntity()->sendUp(onLoadError, input);
+    return engine::Promise::failed(game->promise->error());
+  }
   return changeScene(input, {.scene = game->scene, .onLoadError = onLoadError},
                      /*disposeUnused=*/false);
 }

@@ -15,8 +15,8 @@ class MenuBarSceneChanger : public ez::ChangeScene {
   engine::Completion onRunAsync(const engine::EntityPtr& input) override;
 };
 
-/// Waits for the load that `GameLoader` began, and releases no pack. Does nothing before a game has
-/// been chosen.
+/// Waits for the load that `GameLoader` began, and releases no pack. If that load has failed, it
+/// fails too, without trying again. Does nothing before a game has been chosen.
 class ChangeSceneToGameScene : public ez::SceneAction {
  public:
   static void describe(engine::Class<ChangeSceneToGameScene>& type);
