@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -138,6 +139,97 @@ TEST_F(FailingPack, OfTheMenuCanBeTriedAgainOnTheTitleAndOnTheWayBack) {
   lose(file);
   tap("back");
   failTwiceThenRecover();
+}
+
+/// Files spoilt where they lie, as by a failing disk: the size that the pack records is kept, the
+/// bytes are junk.
+class DamagedPack : public FailingPack {
+ protected:
+  static constexpr const char* notice = "sounds/bootstrap_vo01";
+
+  void spoil(const fs::path& file) const {
+    const auto bytes = fs::file_size(assets / file);
+    ASSERT_TRUE(fs::remove(assets / file));
+    std::string junk(bytes, '\0');
+    for (std::size_t i = 0; i < bytes; ++i) junk[i] = static_cast<char>(i * 7919 % 251);
+    std::ofstream(assets / file, std::ios::binary) << junk;
+    ASSERT_EQ(fs::file_size(assets / file), bytes);
+  }
+
+  void mend(const fs::path& file) const {
+    fs::remove(assets / file);
+    restore(file);
+  }
+
+  /// Waits for the notice that a pack has failed, and checks that it says so once.
+  void awaitNotice(const fs::path& file) {
+    stepUntil("the notice", [&] {
+      const auto button = driver().find("recover");
+      return button && button->pressable;
+    });
+    EXPECT_THAT(problems, ElementsAre(testing::HasSubstr(file.filename().string())));
+    EXPECT_EQ(timesHeard(notice), 1);
+    EXPECT_GT(inkOfTheWayBack(0x3d8bfd), 4 * inkOfTheWayBack(0xff8c42)) << "blue, as going back is";
+    problems.clear();
+  }
+
+  /// How many pixels of the notice's button have about that colour, on a stage of design size.
+  std::size_t inkOfTheWayBack(desktop::Texel colour) {
+    const desktop::Bitmap shot = driver().draw();
+    const engine::Rect box = driver().find("recover").value().box;
+    const auto isNear = [&](desktop::Texel texel) {
+      for (const int shift : {0, 8, 16}) {
+        if (std::abs(int(texel >> shift & 0xff) - int(colour >> shift & 0xff)) > 12) return false;
+      }
+      return true;
+    };
+    std::size_t inked = 0;
+    for (int y = int(box.y); y < int(box.y + box.height) && y < shot.height; ++y) {
+      for (int x = int(box.x); x < int(box.x + box.width) && x < shot.width; ++x) {
+        inked += isNear(shot.row(y)[x]) ? 1 : 0;
+      }
+    }
+    return inked;
+  }
+
+  /// The way out that the notice offers, which leads to the menu.
+  void goBack() {
+    tap("recover");
+    stepUntilScene("MenuScene");
+  }
+
+  std::vector<std::string> problems;
+  engine::ProblemCatcher everyProblem{
+      [this](const std::string& problem) { problems.push_back(problem); }};
+};
+
+TEST_F(DamagedPack, ASceneOfAGameGivesTheNoticeWhichSpeaksOnceAndLeadsBack) {
+  const std::pair<Game, fs::path> cases[] = {
+      {games[2], "game_VidadavUdirad/vidadavUdiradSplash.scene"},
+      {race, "game_ZiruraDada/quitModal.scene"},
+      {games[1], "game_ViraruDoz/forestQuitModal.scene"},
+  };
+  for (const auto& [game, file] : cases) {
+    SCOPED_TRACE(file);
+    spoil(file);
+    launch({.assets = assets});
+    tap("next");
+    tap(game.card);
+    awaitNotice(file);
+    goBack();
+    mend(file);
+  }
+}
+
+TEST_F(DamagedPack, ASceneThatTheTitleLoadsCanBeTriedAgainOnceMended) {
+  for (const fs::path file : {"menu/MenuScene.scene", "common/loadGameScene.scene"}) {
+    SCOPED_TRACE(file);
+    spoil(file);
+    launch({.assets = assets});
+    awaitNotice(file);
+    mend(file);
+    goBack();
+  }
 }
 
 }  // namespace
