@@ -1,3 +1,7 @@
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <thread>
 
 #include <SDL.h>
@@ -53,6 +57,39 @@ TEST(SoundTest, ALoopReachesTheDeviceWithoutAGap) {
   const std::string samples = samplesOf(*sound);
   EXPECT_EQ(samples.size(), std::llround(sound->seconds() * 44100) * 4);
   EXPECT_NE(readFile(mix).find(samples + samples), std::string::npos);
+}
+
+/// The mean of the samples, as a fraction of full scale.
+double offsetOf(const std::string& fileBytes) {
+  Mp3Decoder decoder(fileBytes);
+  std::array<std::int16_t, 16384> samples{};
+  double sum = 0;
+  std::size_t count = 0;
+  while (const std::size_t bytes = decoder.read(std::as_writable_bytes(std::span(samples)))) {
+    for (const std::int16_t sample : std::span(samples).first(bytes / sizeof(std::int16_t))) {
+      sum += sample;
+    }
+    count += bytes / sizeof(std::int16_t);
+  }
+  constexpr double fullScale = 32768;
+  return count == 0 ? 0 : sum / static_cast<double>(count) / fullScale;
+}
+
+// A sound that sits off centre clicks as it starts and ends, and since its level was set with the
+// offset counted, what is heard of it is softer than the level says.
+TEST(SoundTest, EveryShippedSoundIsCentredOnSilence) {
+  constexpr double toleratedOffset = 0.005;
+  const auto assets = findAssets({});
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (entry.path().extension() != ".mp3") continue;
+    ++sounds;
+    const double offset = offsetOf(readFile(entry.path()));
+    EXPECT_LE(std::abs(offset), toleratedOffset)
+        << entry.path().lexically_relative(assets).string() << " sits " << offset * 100
+        << " % of full scale off centre";
+  }
+  EXPECT_GT(sounds, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 readonly SOUND_FONT=/usr/share/sounds/sf2/FluidR3_GM.sf2
 readonly RATE=44100
+readonly LOWEST_HERTZ=20 # of an effect; below it lies only offset
 readonly FLOAT=(-b 32 -e float) # so that nothing clips before the level is set
 
 fail() {
@@ -39,21 +40,39 @@ render_score() {
   fluidsynth -ni -q -r "$RATE" -g 0.3 -O float -T wav -F "$2" "$SOUND_FONT" "$scratch/score.mid"
 }
 
+# falling_sweep EFFECTS...: the first falling "/" sweep of a wave other than a sine, if any. This
+# sox gives such a sweep as a constant, full scale and below zero, in place of a tone.
+falling_sweep() {
+  awk '{
+    for (i = 1; i < NF; i++)
+      if ($i ~ /^(square|triangle|sawtooth|trapezium|exp)$/ && split($(i + 1), hertz, "/") == 2 &&
+          hertz[1] + 0 > hertz[2] + 0) {
+        print $i " " $(i + 1)
+        exit
+      }
+  }' <<<"$*"
+}
+
 # render_effect RECIPE OUT: each "layer" of the recipe is a chain of sox effects that starts from
 # nothing, and the layers sound together.
 render_effect() {
-  local keyword effects count=0 mix=()
+  local keyword effects count=0 mix=() sweep
   while read -r keyword effects; do
     [[ $keyword == layer ]] || continue
     read -ra effects <<<"$effects"
     count=$((count + 1))
+    sweep=$(falling_sweep "${effects[@]}")
+    [[ -z $sweep ]] || fail "layer $count: \"$sweep\" gives no tone; sweep down with \"-\""
     sox -r "$RATE" -c 1 -n "${FLOAT[@]}" "$scratch/layer$count.wav" "${effects[@]}" ||
       fail "sox refuses layer $count"
     mix+=("$scratch/layer$count.wav")
   done <"$1"
+  # A short sweep or a bias can leave the sound off centre, which would click as it starts and ends
+  # and count in its level. The high-pass takes that away and leaves what is heard.
+  local centre=(highpass "$LOWEST_HERTZ")
   case $count in
     0) fail "the recipe has no layer" ;;
-    1) mv "${mix[0]}" "$2" ;;
-    *) sox -m "${mix[@]}" "$2" ;;
+    1) sox "${mix[0]}" "$2" "${centre[@]}" ;;
+    *) sox -m "${mix[@]}" "$2" "${centre[@]}" ;;
   esac
 }
