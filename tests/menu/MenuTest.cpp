@@ -81,7 +81,7 @@ TEST_F(Menu, OnlyTheFirstOfTwoCardsCounts) {
   launch();
   stepUntilScene("MenuScene");
   stepSeconds(1);
-  const engine::Point other = driver().find("airportCard").value().touchPoint.value();
+  const engine::Point other = driver().find("airportCard").value().middle();
   tap(race.card);
   driver().tap(other);
   stepUntilScene(race.splash);
