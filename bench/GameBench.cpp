@@ -128,7 +128,7 @@ Figures playAtRandom(RunningGame& running, const Game& game) {
     if (buttons.empty() || (isPlaying() && chance() % 2 == 0)) {
       running.press({static_cast<double>(chance() % 1024), 500});
     } else {
-      running.press(buttons[chance() % buttons.size()].touchPoint.value());
+      running.press(buttons[chance() % buttons.size()].middle());
       running.release();
     }
   }
@@ -171,7 +171,7 @@ void journey(benchmark::State& state, const std::vector<Journey::Player>& player
 std::vector<desktop::Texel> menuAfter(std::uint64_t frames, bool isPressed) {
   drive::Driver driver;
   driver.step(15 * 60);
-  const engine::Point card = driver.find(race.card).value().touchPoint.value();
+  const engine::Point card = driver.find(race.card).value().middle();
   driver.move(card);
   if (isPressed) driver.down(card);
   driver.step(frames);

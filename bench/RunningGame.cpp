@@ -64,7 +64,7 @@ void RunningGame::tap(std::string_view name) {
   for (int frame = 0; frame < patienceFrames; ++frame) {
     for (const drive::Object& button : buttons()) {
       if (button.name != name) continue;
-      press(button.touchPoint.value());
+      press(button.middle());
       return release();
     }
     showFrame();

@@ -195,7 +195,7 @@ TEST_F(AirportGame, CanBeFinishedAfterAnyPresses) {
                              "play",   "no",    "mosko",          "hole"};
     for (int press = 0; press < 400; ++press) {
       const auto target = driver().find(targets.at(engine::random::index(targets.size())));
-      const Point place = target && target->touchPoint ? *target->touchPoint : Point{980, 500};
+      const Point place = target && target->reachable ? target->middle() : Point{980, 500};
       driver().down(place);
       driver().step(engine::random::index(6));
       driver().up(place);

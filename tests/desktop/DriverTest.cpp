@@ -11,6 +11,7 @@ namespace drive {
 namespace {
 
 using Json = nlohmann::json;
+using testing::HasSubstr;
 
 constexpr const char* scene = R"(
 <scene background="#0000ff" lives="3" onPropertyChanged="later">
@@ -81,6 +82,33 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndDoesNothing) {
     EXPECT_TRUE(answer.contains("error")) << command;
     EXPECT_EQ(answer["frame"], 0) << command;
   }
+}
+
+// Four buttons, with over the middle of each: a faded picture, the empty corner of a circle's box,
+// a picture in plain sight, and nothing.
+TEST_F(DriverTest, FindsWhatTakesTheMiddleOfAButtonUnseen) {
+  launch({.scene = dataFolder().write("covers.scene", R"(
+<scene>
+  <layer name="ui">
+    <object name="a" class="ez.Actor" fill="#ff0000" x="0" width="100" height="100" onPointerUp="p"/>
+    <object name="b" class="ez.Actor" fill="#ff0000" x="200" width="100" height="100" onPointerUp="p"/>
+    <object name="c" class="ez.Actor" fill="#ff0000" x="400" width="100" height="100" onPointerUp="p"/>
+    <object name="d" class="ez.Actor" fill="#ff0000" x="600" width="100" height="100" onPointerUp="p"/>
+    <object name="faded" fill="#00ff00" x="40" y="40" width="20" height="20" alpha="0"/>
+    <object name="ring" fill="#00ff00" shape="circle" x="140" y="40" width="120" height="120"/>
+    <object name="dialog" fill="#00ff00" x="420" y="20" width="200" height="60"/>
+  </layer>
+  <script><group name="p"/></script>
+</scene>)")});
+  driver().step();
+  EXPECT_THAT(driver().unseenCovers(), testing::ElementsAre(HasSubstr(R"("a" lies under "faded")"),
+                                                            HasSubstr(R"("b" lies under "ring")")));
+
+  // A press goes where a child presses, and says where it went instead.
+  EXPECT_FALSE(driver().find("c")->pressable);
+  EXPECT_TRUE(driver().find("a")->pressable);
+  EXPECT_THAT([&] { driver().tap("a"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(R"(reached "faded")")));
 }
 
 TEST_F(DriverTest, APlaythroughWaitsAndTapsAndGivesUpInTime) {

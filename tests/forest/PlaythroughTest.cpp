@@ -1,5 +1,6 @@
 // Whole games on the shipped scenes, from the title on, played with nothing but the pointer.
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -112,6 +113,45 @@ TEST_F(ForestGame, CardsTakeNoPressAndAStopTakesOne) {
   EXPECT_EQ(game().get_nbObstaclesLeft(), 2);
   finish();
   EXPECT_EQ(badgesOnDisk().viraruDozScore.nbBadges, 1);
+}
+
+// As a child does: the middle of any answer that shows, at any moment while it shows. Whatever
+// else moves over the row, each of those taps is a pick.
+TEST_F(ForestGame, EveryTapOnTheMiddleOfAnAnswerIsAPick) {
+  constexpr int taps = 240;
+  constexpr double longestWaitSeconds = 4;
+  std::mt19937 chance(taps);
+  const auto answersShown = [&] {
+    std::vector<drive::Object> shown;
+    for (int number = 1; number <= 5; ++number) {
+      const auto button = driver().find(forestButton(number));
+      if (button && button->pressable) shown.push_back(*button);
+    }
+    return shown;
+  };
+
+  int tapped = 0;
+  int unanswered = 0;
+  for (std::uint64_t seed = 1; tapped < taps; ++seed) {
+    startGame("Hard", {.seed = seed});
+    while (tapped < taps) {
+      stepUntil("answers, or the end",
+                [&] { return !answersShown().empty() || driver().topScene() == "forestSuccess"; });
+      if (driver().topScene() == "forestSuccess") break;
+      stepSeconds(std::uniform_real_distribution(0.0, longestWaitSeconds)(chance));
+      const auto shown = answersShown();
+      if (shown.empty()) continue;
+
+      const engine::Point middle = shown[chance() % shown.size()].middle();
+      const auto picks = timesSent("pick");
+      driver().down(middle);
+      unanswered += timesSent("pick") == picks ? 1 : 0;
+      ++tapped;
+      driver().step();
+      driver().up(middle);
+    }
+  }
+  EXPECT_EQ(unanswered, 0) << "of " << tapped << " taps";
 }
 
 TEST_F(ForestGame, AQuickPickIsNotFollowedByItsQuestion) {

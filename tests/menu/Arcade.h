@@ -36,7 +36,7 @@ class Arcade : public playthrough::Playthrough {
   /// A tap, and then another on the same spot after `gapSeconds`.
   void tapTwice(const std::string& name, double gapSeconds) {
     stepSeconds(1);  // Until it has come to rest.
-    const engine::Point spot = driver().find(name).value().touchPoint.value();
+    const engine::Point spot = driver().find(name).value().middle();
     driver().tap(spot);
     stepSeconds(gapSeconds);
     driver().tap(spot);

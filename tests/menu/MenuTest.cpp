@@ -1,8 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 
+#include "engine/display/Pointer.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextSprite.h"
 #include "menu/Arcade.h"
 
@@ -82,11 +85,59 @@ TEST_F(Menu, OnlyTheFirstOfTwoCardsCounts) {
   launch();
   stepUntilScene("MenuScene");
   stepSeconds(1);
-  const engine::Point other = driver().find("airportCard").value().touchPoint.value();
+  const engine::Point other = driver().find("airportCard").value().middle();
   tap(race.card);
   driver().tap(other);
   stepUntilScene(race.splash);
   EXPECT_FALSE(isLoaded("game_VidadavUdirad"));
+}
+
+// A finger comes onto a card as it presses; a mouse comes first, and may rest there. The card says
+// its name as the pointer comes, and a press that comes while it does so adds nothing.
+TEST_F(Menu, ACardSaysItsNameOnceForAPress) {
+  struct Case {
+    const char* what;
+    std::function<void(drive::Driver&, engine::Point)> act;
+    int times = 1;
+  };
+  const auto finger = [](drive::Driver& driver, engine::Point at) {
+    auto& system = driver.system();
+    system.pointer().submitDown(system.stage().viewport().apply(at), engine::PointerSource::Touch);
+  };
+  const std::vector<Case> cases{
+      {"a finger", finger},
+      {"a mouse that comes and presses",
+       [](drive::Driver& driver, engine::Point at) {
+         driver.move(at);
+         driver.step(20);
+         driver.down(at);
+       }},
+      {"a mouse that only comes", [](drive::Driver& driver, engine::Point at) { driver.move(at); }},
+      {"a mouse that comes twice, and presses",
+       [](drive::Driver& driver, engine::Point at) {
+         for (const engine::Point place : {at, engine::Point{at.x, 740}, at}) {
+           driver.move(place);
+           driver.step(10);
+         }
+         driver.down(at);
+       },
+       2},
+  };
+  for (const Case& each : cases) {
+    launch();
+    stepUntilScene("MenuScene");
+    stepSeconds(2);
+    driver().sounds.clear();
+    each.act(driver(), driver().find(race.card).value().middle());
+    driver().step();
+    EXPECT_EQ(timesHeard(race.name), each.times) << each.what;
+  }
+
+  // Once the name has been said, a press says it again.
+  driver().step(5 * 60);
+  driver().sounds.clear();
+  driver().down(driver().find(race.card).value().middle());
+  EXPECT_EQ(timesHeard(race.name), 1);
 }
 
 /// Plays on links to the built packs, so that a file can be taken away and put back.

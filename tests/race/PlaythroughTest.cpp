@@ -45,7 +45,7 @@ class RacePlaythrough : public Playthrough {
   /// With a burst of wrong arrows, as an excited child would.
   void missObstacle() {
     const std::string wrong = driveToObstacle() == "arrowLeft" ? "arrowRight" : "arrowLeft";
-    const engine::Point place = driver().find(wrong)->touchPoint.value();
+    const engine::Point place = driver().find(wrong)->middle();
     for (int press = 0; press < 3; ++press) {
       driver().down(place);
       driver().up(place);
@@ -171,7 +171,7 @@ TEST_F(RacePlaythrough, HelpOrQuitJustBeforeAnObstacleDoesNoHarm) {
 
   // A press that is held until the obstacle has come opens nothing.
   stepUntil("the last frames before an obstacle", [&] { return gapToObstacle() < 11; });
-  const engine::Point help = driver().find("WRIII_BTN_help")->touchPoint.value();
+  const engine::Point help = driver().find("WRIII_BTN_help")->middle();
   driver().down(help);
   driveToObstacle();
   driver().up(help);
@@ -204,7 +204,7 @@ TEST_F(RacePlaythrough, HelpAtTheEndOfATurnAndAtTheFinishLeavesTheVehicleWhereIt
 
 TEST_F(RacePlaythrough, TwoQuickPressesOnHelpAndQuitOpenOneDialog) {
   startRace("Minka", "Easy", "helpModal1");
-  const engine::Point quit = driver().find("WRIII_BTN_quit")->touchPoint.value();
+  const engine::Point quit = driver().find("WRIII_BTN_quit")->middle();
   for (std::uint64_t framesBetween = 0; framesBetween < 4; ++framesBetween) {
     tap("WRIII_BTN_help");
     driver().step(framesBetween);

@@ -1,8 +1,10 @@
 #include "drive/Driver.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <png.h>
 
@@ -48,6 +50,20 @@ fs::path contentFolderOf(const fs::path& scene) {
     if (folder.filename() == "content") return folder;
   }
   return WHEELO_CONTENT;
+}
+
+/// Whether the two pictures are alike in the few pixels around one.
+bool isSameAround(const desktop::Bitmap& one, const desktop::Bitmap& other, Point pixel) {
+  constexpr int reach = 1;
+  const int x = static_cast<int>(pixel.x);
+  const int y = static_cast<int>(pixel.y);
+  for (int row = std::max(0, y - reach); row <= std::min(one.height - 1, y + reach); ++row) {
+    for (int column = std::max(0, x - reach); column <= std::min(one.width - 1, x + reach);
+         ++column) {
+      if (one.row(row)[column] != other.row(row)[column]) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -145,11 +161,34 @@ void Driver::tap(Point point) {
 
 void Driver::tap(std::string_view name) {
   const auto object = find(name);
-  if (!object || !object->touchPoint) {
+  if (!object || !object->reachable) {
     throw std::runtime_error((object ? "the pointer cannot reach " : "there is no ") +
                              engine::inQuotes(name) + " in " + engine::inQuotes(topScene()));
   }
-  tap(*object->touchPoint);
+  pressMiddle(*object);
+  step();
+  up(object->middle());
+  step();
+}
+
+void Driver::pressMiddle(const Object& object) {
+  // What it answers with may take it off the tree, so its sprites are known beforehand.
+  std::set<const engine::Sprite*> own;
+  const auto gather = [&](const auto& self, const engine::Entity& entity) -> void {
+    if (const auto sprite = entity.get<engine::Sprite>()) own.insert(sprite.get());
+    for (const auto& child : entity.children()) self(self, *child);
+  };
+  gather(gather, *object.entity);
+
+  engine::SpritePtr reached;
+  const Listening listening{system().pointer().down.connectOnce(
+      [&](const engine::PointerEvent& event) { reached = event.hit; })};
+  down(object.middle());
+  if (!own.contains(reached.get())) {
+    throw std::runtime_error(fmt::format(
+        "a press at the middle of \"{}\" in \"{}\", at ({}, {}), reached {}", object.name,
+        topScene(), object.middle().x, object.middle().y, nameOfHit(reached)));
+  }
 }
 
 void Driver::resize(engine::Size pixels) {
@@ -187,9 +226,33 @@ std::vector<Object> Driver::tree(std::optional<std::string_view> name) {
 std::optional<Object> Driver::find(std::string_view name) {
   std::optional<Object> best;
   for (Object& object : tree(name)) {
-    if (!best || object.touchPoint || !best->touchPoint) best = std::move(object);
+    if (!best || object.reachable || !best->reachable) best = std::move(object);
   }
   return best;
+}
+
+std::vector<std::string> Driver::unseenCovers() {
+  const auto stack = sceneEntities();
+  if (stack.empty()) return {};
+  std::vector<std::string> faults;
+  std::optional<desktop::Bitmap> asShown;
+  for (const Cover& cover : findCovers(system(), *stack.back())) {
+    const Point middle = cover.object.middle();
+    if (cover.sprite && !isSurelyUnseen(*cover.sprite)) {
+      // Whether it shows there, it tells by leaving the picture the same without it.
+      if (!asShown) asShown = draw();
+      cover.sprite->visible = false;
+      const desktop::Bitmap without = draw();
+      cover.sprite->visible = true;
+      if (!isSameAround(*asShown, without, toPixel(middle))) continue;
+    }
+    faults.push_back(cover.sprite
+                         ? fmt::format("the middle of \"{}\" lies under {}, which cannot "
+                                       "be seen there",
+                                       cover.object.name, nameOfHit(cover.sprite))
+                         : fmt::format("the middle of \"{}\" takes no press", cover.object.name));
+  }
+  return faults;
 }
 
 desktop::Bitmap Driver::draw() {

@@ -50,8 +50,11 @@ class Driver {
   void up(engine::Point point);
   /// A press, a frame, the release and another frame.
   void tap(engine::Point point);
-  /// The same on the frontmost object of that name that the pointer can reach.
+  /// The same at the middle of the frontmost reachable object of that name, as `pressMiddle`.
   void tap(std::string_view name);
+  /// A press at the middle of the object's box, where a child would press it. Throws if the
+  /// pointer reaches something else there.
+  void pressMiddle(const Object& object);
   void resize(engine::Size pixels);
 
   // Looking.
@@ -70,8 +73,11 @@ class Driver {
   engine::BagValue get(std::string_view key);
   /// The top scene's objects, clones included, in drawing order; with a name, only those.
   std::vector<Object> tree(std::optional<std::string_view> name = std::nullopt);
-  /// The frontmost of that name that the pointer can reach, or else the frontmost.
+  /// The frontmost of that name that is reachable, or else the frontmost.
   std::optional<Object> find(std::string_view name);
+  /// The covers of the top scene (see `findCovers`) that a child cannot see there, each as a line
+  /// that names both.
+  std::vector<std::string> unseenCovers();
   desktop::Bitmap draw();
   /// Draws the frame into a PNG file.
   void shot(const std::filesystem::path& file);

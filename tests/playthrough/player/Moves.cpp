@@ -33,12 +33,17 @@ void letGoAndSettle(drive::Driver& driver, double hz) {
 
 bool tapIfThere(drive::Driver& driver, std::string_view name, double hz) {
   if (name.empty()) return false;
-  const auto object = driver.find(name);
-  if (!object || !object->pressable || !object->touchPoint) return false;
-  if (driver.system().pointer().isDown()) letGo(driver);
-  driver.down(*object->touchPoint);
+  auto object = driver.find(name);
+  if (!object || !object->pressable) return false;
+  if (driver.system().pointer().isDown()) {
+    letGo(driver);
+    // What the release does may shut the object out.
+    object = driver.find(name);
+    if (!object || !object->pressable) return false;
+  }
+  driver.pressMiddle(*object);
   driver.step(1, hz);
-  driver.up(*object->touchPoint);
+  driver.up(object->middle());
   return true;
 }
 

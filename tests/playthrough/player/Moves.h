@@ -22,7 +22,8 @@ std::string_view buttonFor(std::span<const WayOn> ways, std::string_view scene);
 void letGo(drive::Driver& driver);
 /// The same, and waits for whatever was being pressed to take its course.
 void letGoAndSettle(drive::Driver& driver, double hz);
-/// Taps the object, if it can be pressed now. An empty name names none.
+/// Taps the middle of the object, if it can be pressed now, and throws if that misses it. An empty
+/// name names none.
 bool tapIfThere(drive::Driver& driver, std::string_view name, double hz);
 
 /// Whether it is the top scene, and its transition has ended.

@@ -109,9 +109,9 @@ Point RandomPlayer::onAButton(bool mayBeHelpOrQuit) {
   auto objects = _driver.tree();
   std::erase_if(objects, [&](const drive::Object& object) {
     const bool isHelpOrQuit = object.name == "WRIII_BTN_help" || object.name == "WRIII_BTN_quit";
-    return !object.pressable || !object.touchPoint || (isHelpOrQuit && !mayBeHelpOrQuit);
+    return !object.pressable || (isHelpOrQuit && !mayBeHelpOrQuit);
   });
-  return objects.empty() ? anywhere() : *objects[_chance() % objects.size()].touchPoint;
+  return objects.empty() ? anywhere() : objects[_chance() % objects.size()].middle();
 }
 
 Point RandomPlayer::toPixel(Point point) {
