@@ -18,7 +18,8 @@ Body& bodyOf(b2Fixture& fixture) {
 
 }  // namespace
 
-Simulation::Simulation(Point gravity) : world(toVector(gravity)) {
+Simulation::Simulation(Point gravity, double scale)
+    : world(toVector(gravity)), pixelsPerMetre(scale) {
   world.SetContactListener(this);
   world.SetContactFilter(this);
 }
