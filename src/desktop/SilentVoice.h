@@ -1,6 +1,7 @@
 // A sound that nobody hears. It still takes its time, because scripts wait for sounds to end.
 #pragma once
 
+#include "engine/core/Countdown.h"
 #include "engine/host/AudioDevice.h"
 
 namespace desktop {
@@ -14,7 +15,7 @@ class SilentVoice final : public engine::Voice {
   void setPaused(bool /*paused*/) override {}
   bool advance(double dt) override {
     _secondsLeft -= dt;
-    return !_loop && _secondsLeft <= 0;
+    return !_loop && engine::isOver(_secondsLeft);
   }
 
  private:

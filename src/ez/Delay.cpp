@@ -1,5 +1,7 @@
 #include "ez/Delay.h"
 
+#include "engine/core/Countdown.h"
+
 namespace ez {
 
 using namespace engine;
@@ -16,7 +18,7 @@ Completion Delay::onRunAsync(const EntityPtr& input) {
 
 void DelayCountdown::onUpdate(double dt) {
   remaining -= dt;
-  if (remaining > 0) return;
+  if (!isOver(remaining)) return;
   entity()->dispose();
   promise.succeed();
 }

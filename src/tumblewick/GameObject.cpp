@@ -23,6 +23,7 @@ void GameObject::onStart() {
 }
 
 engine::Promise GameObject::playMovieToPercentage(double fraction) {
+  if (!_msp && hasStarted() && !isDisposed()) _msp = engine::MovieSprite::firstIn(entity());
   if (_msp) _msp->seek(_msp->symbol()->duration() * fraction);
   _moviePromise = {};
   return _moviePromise;

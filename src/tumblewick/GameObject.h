@@ -20,13 +20,14 @@ class GameObject : public ez::Actor {
   // These are null before the start. The object's own sprite stays valid, though inert, after it.
 
   virtual engine::SpritePtr get_sprite() const { return _sp; }
-  /// The first clip on the entity or below it, as it was at the start; null if there was none,
-  /// and once the object has gone.
+  /// The first clip on the entity or below it, as it was at the start or, if there was none then,
+  /// when `playMovieToPercentage` first found one; null until there is one, and once it has gone.
   virtual std::shared_ptr<engine::MovieSprite> get_movieSprite() const { return _msp; }
   /// Its own sprite if that has states, or else null.
   virtual std::shared_ptr<engine::ObjectSprite> get_objectSprite() const { return _objectSprite; }
 
-  /// Puts its clip at that share of its length, at once. Nothing settles the promise.
+  /// Puts its clip at that share of its length, at once. Nothing settles the promise. One that had
+  /// no clip at its start takes the first that it has now, so that its script may choose its look.
   virtual engine::Promise playMovieToPercentage(double fraction);
 
   /// Its position in the scene, as long as nothing above it is turned, scaled or anchored.

@@ -9,8 +9,11 @@
 
 namespace tumblewick {
 
-engine::Point Helpers::ptToVec2(engine::Point point, const engine::EntityPtr& /*entity*/) {
-  return engine::PhysicsWorld::toMetres(point);
+engine::Point Helpers::ptToVec2(engine::Point point, const engine::EntityPtr& entity) {
+  const auto world = entity ? entity->findUp<engine::PhysicsWorld>() : nullptr;
+  const double scale =
+      world ? world->pixelsPerMetre() : engine::PhysicsWorld::defaultPixelsPerMetre;
+  return {point.x / scale, point.y / scale};
 }
 
 int Helpers::round(double value) {

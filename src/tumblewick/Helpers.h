@@ -14,7 +14,8 @@ class MovieSprite;
 namespace tumblewick {
 
 struct Helpers {
-  /// From pixels to the metres of the entity's physics world. Every world has the same scale.
+  /// From pixels to the metres of the nearest physics world at or above the entity; without one, at
+  /// the scale of a scene's world.
   static engine::Point ptToVec2(engine::Point point, const engine::EntityPtr& entity);
 
   static double degToRad(double degrees) { return engine::toRadians(degrees); }

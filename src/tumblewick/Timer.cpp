@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Countdown.h"
+
 namespace tumblewick {
 
 Timer::Timer(double seconds, std::string timerName)
@@ -10,7 +12,8 @@ Timer::Timer(double seconds, std::string timerName)
 void Timer::onUpdate(double dt) {
   if (_isPaused) return;
   _remaining = std::max(0.0, _remaining - dt);
-  if (_remaining > 0) return;
+  if (!engine::isOver(_remaining)) return;
+  _remaining = 0;
   _hasEnded = true;
   entity()->dispose();
   promise.succeed();

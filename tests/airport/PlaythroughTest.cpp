@@ -147,6 +147,31 @@ TEST_F(AirportGame, LettingGoAnywhereStopsTheBulldozerAndItsEngine) {
   }
 }
 
+TEST_F(AirportGame, HeldBeyondTheFarEdgeItComesToRestAndFallsSilent) {
+  startGame("Easy");
+  const auto above = [] { return middleOf(mosko()) + Point{40, -600}; };
+  hand().steerTo(above());
+  stepUntil(
+      "the far edge", [] { return moskoPosition().y == 0; }, 3);
+  ASSERT_EQ(driver().find("mosko").value().state, "profil_anim");
+  driver().messages.clear();
+
+  // Its way is up, where it cannot go, and ever less of it is to the side.
+  stepSeconds(5);
+  const Point rest = moskoPosition();
+  EXPECT_EQ(driver().find("mosko").value().state, "profil");
+  EXPECT_EQ(timesSent("stopEngine"), 1);
+  EXPECT_FALSE(engineIsHeard());
+  stepSeconds(1);
+  EXPECT_EQ(moskoPosition(), rest);
+
+  // Still held, the pointer moves on, and it drives again.
+  hand().steerTo(above() + Point{100, 0});
+  stepSeconds(0.5);
+  EXPECT_EQ(driver().find("mosko").value().state, "profil_anim");
+  EXPECT_TRUE(engineIsHeard());
+}
+
 TEST_F(AirportGame, APressThatEndsUnderAModalLeavesTheEngineOff) {
   startGame("Easy");
   driveTo(nearestMaterial(/*isToFind=*/true));

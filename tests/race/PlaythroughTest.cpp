@@ -7,7 +7,9 @@
 
 #include "playthrough/fixture/Playthrough.h"
 #include "race/player/RacePlayer.h"
+#include "tumblewick/GameObject.h"
 #include "tumblewick/ziruraDada/RaceScriptManager.h"
+#include "tumblewick/ziruraDada/ZiruraDadaManager.h"
 
 namespace playthrough {
 namespace {
@@ -81,6 +83,32 @@ TEST_F(RacePlaythrough, APerfectRaceStoresTheBadgeOfItsLevelAtAnyFrameRate) {
     EXPECT_NEAR(static_cast<double>(driver().frame() - began) / framesPerSecond, 62, 12);
     EXPECT_EQ(stored("nbBadges" + one.level), 1);
     EXPECT_EQ(stored("nbBadges"), ++badges);
+  }
+}
+
+TEST_F(RacePlaythrough, TheGaugeShowsTheChosenVehicleDrivingUpToTheBadge) {
+  struct Choice {
+    std::string vehicle, state, level, help;
+  };
+  for (const Choice& choice : {Choice{"Minka", "minka", "Easy", "helpModal1"},
+                               Choice{"Rolo", "rolo", "Medium", "helpModal2"},
+                               Choice{"Tumbo", "tumbo", "Hard", "helpModal3"}}) {
+    SCOPED_TRACE(choice.vehicle);
+    startRace(choice.vehicle, choice.level, choice.help);
+    EXPECT_EQ(driver().find("gauge")->state, choice.state);
+
+    // The clip that the race moves is the one on show, and it has moved.
+    tap(driveToObstacle());
+    const auto scene = tumblewick::ziruraDada::ZiruraDadaManager::instance->entity()
+                           ->findUp<engine::SceneSprite>();
+    const auto gauge = scene->objectAs<tumblewick::GameObject>("gauge");
+    const auto shown = engine::MovieSprite::firstIn(gauge->entity());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->symbol()->name, "progress_" + choice.state);
+    EXPECT_EQ(gauge->get_movieSprite(), shown);
+    EXPECT_GT(shown->playhead(), 0);
+    EXPECT_TRUE(shown->paused);
+    EXPECT_EQ(driver().find("gauge")->state, choice.state);
   }
 }
 

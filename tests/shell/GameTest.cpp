@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneInfo.h"
 #include "ez/EzApp.h"
 #include "shell/ShellTest.h"
 #include "tumblewick/GUIArrow.h"
@@ -47,6 +49,27 @@ TEST_F(Game, AnObjectKnowsItsPlaceInTheSceneAndDrivesItsClip) {
   Helpers::pauseOnLabel(clip, "middle");
   step(3);
   EXPECT_DOUBLE_EQ(clip->playhead(), 5);
+}
+
+TEST_F(Game, PointsBecomeMetresOfTheNearestWorldAboveAndMeetItsBodies) {
+  play(R"(<layer name="main"><object name="ground"><object name="probe"/></object></layer>)");
+  const auto ground = find("ground");
+  const auto probe = find("probe");
+  EXPECT_EQ(Helpers::ptToVec2({100, 25}, probe), (engine::Point{2, 0.5}));
+
+  constexpr double pixelsPerMetre = 30;
+  const auto world = ground->emplace<engine::PhysicsWorld>(engine::Point{}, pixelsPerMetre);
+  EXPECT_EQ(Helpers::ptToVec2({90, 15}, probe), (engine::Point{3, 0.5}));
+  EXPECT_EQ(Helpers::ptToVec2({90, 15}, ground), (engine::Point{3, 0.5}));
+
+  // A wall from 300 to 360 pixels across, which a ray in those metres meets at 300 pixels.
+  const auto wall = world->createBody({.x = 300, .width = 60, .height = 60});
+  ground->addChild(engine::Entity::with(wall));
+  wall->setType(engine::PhysicsType::Static);
+  const auto hit =
+      world->rayCast(Helpers::ptToVec2({0, 30}, probe), Helpers::ptToVec2({600, 30}, probe));
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.x, 300 / pixelsPerMetre, 1e-4);
 }
 
 TEST_F(Game, AManagerFallsBackToEasyAndSaysWhatItsSceneLacks) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Countdown.h"
+
 namespace support {
 namespace {
 
@@ -16,7 +18,7 @@ class FakeVoice final : public engine::Voice {
   void setPaused(bool paused) override { _sounding->paused = paused; }
   bool advance(double dt) override {
     _sounding->elapsed += dt;
-    return !_sounding->loop && _sounding->elapsed >= _sound->seconds();
+    return !_sounding->loop && engine::hasReached(_sounding->elapsed, _sound->seconds());
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/core/AnimatedValue.h"
 
+#include "engine/core/Countdown.h"
+
 namespace engine {
 
 void AnimatedValue::set(double value) {
@@ -32,7 +34,7 @@ void AnimatedValue::animateBy(double amount, double seconds, Ease curve) {
 
 void AnimatedValue::advance(double dt) {
   _elapsed += dt;
-  if (_elapsed >= _seconds) {
+  if (hasReached(_elapsed, _seconds)) {
     set(_target);
   } else {
     _value.set(_from + (_target - _from) * eased(_curve, _elapsed / _seconds));

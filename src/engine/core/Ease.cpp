@@ -1,5 +1,6 @@
 #include "engine/core/Ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,22 +21,40 @@ double bounceOut(double t) {
   return arc(2.625, 1.0 / 64);
 }
 
-constexpr double backOvershoot = 1.70158;  // Pulls back by a tenth of the way.
-constexpr double elasticPeriod = 0.3;
+double backIn(double t, double overshoot) {
+  return t * t * ((overshoot + 1) * t - overshoot);
+}
 
-/// The "In" curve of each family, in the order of `Ease`. "Out" and "InOut" are its reflections.
-constexpr std::array<double (*)(double), 10> inCurves = {
-    [](double t) { return t * t; },
-    [](double t) { return t * t * t; },
-    [](double t) { return t * t * t * t; },
-    [](double t) { return t * t * t * t * t; },
-    [](double t) { return 1 - std::cos(t * pi / 2); },
-    [](double t) { return 1 - bounceOut(1 - t); },
-    [](double t) { return 1 - std::sqrt(1 - t * t); },
-    [](double t) { return std::exp2(10 * (t - 1)); },
-    [](double t) { return t * t * ((backOvershoot + 1) * t - backOvershoot); },
-    [](double t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * pi / elasticPeriod); },
+double elasticIn(double t, double period) {
+  return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * pi / period);
+}
+
+/// An "In" curve; "Out" and "InOut" are its reflections. Back and elastic take a shape of their own
+/// for "InOut", as is usual there, since each half of it has half the time.
+struct Family {
+  double (*in)(double t, double shape);
+  double shape = 0;
+  double inOutShape = 0;
 };
+
+constexpr double backOvershoot = 1.70158;  // Pulls back by a tenth of the way.
+constexpr double backInOutOvershoot = backOvershoot * 1.525;
+constexpr double elasticPeriod = 0.3;  // Of the way's time.
+constexpr double elasticInOutPeriod = 0.45;
+
+/// In the order of `Ease`.
+constexpr std::array<Family, 10> families = {{
+    {[](double t, double /*shape*/) { return t * t; }},
+    {[](double t, double /*shape*/) { return t * t * t; }},
+    {[](double t, double /*shape*/) { return t * t * t * t; }},
+    {[](double t, double /*shape*/) { return t * t * t * t * t; }},
+    {[](double t, double /*shape*/) { return 1 - std::cos(t * pi / 2); }},
+    {[](double t, double /*shape*/) { return 1 - bounceOut(1 - t); }},
+    {[](double t, double /*shape*/) { return 1 - std::sqrt(1 - t * t); }},
+    {[](double t, double /*shape*/) { return std::exp2(10 * (t - 1)); }},
+    {backIn, backOvershoot, backInOutOvershoot},
+    {elasticIn, elasticPeriod, elasticInOutPeriod},
+}};
 
 }  // namespace
 
@@ -45,14 +64,16 @@ double eased(Ease curve, double t) {
   if (curve == Ease::Linear) return t;
 
   const std::size_t index = ordinal(curve) - ordinal(Ease::QuadIn);
-  const auto in = inCurves.at(index / 3);
+  const Family& family = families.at(index / 3);
   switch (index % 3) {
     case 0:
-      return in(t);
+      return family.in(t, family.shape);
     case 1:
-      return 1 - in(1 - t);
-    default:
-      return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+      return 1 - family.in(1 - t, family.shape);
+    default: {
+      const double shape = family.inOutShape;
+      return t < 0.5 ? family.in(2 * t, shape) / 2 : 1 - family.in(2 - 2 * t, shape) / 2;
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Countdown.h"
+
 namespace engine {
 namespace {
 
@@ -53,8 +55,8 @@ class Delay final : public Step {
 
   bool advance(Tick& tick) override {
     _elapsed += tick.seconds;
-    if (_elapsed < _seconds) return false;
-    tick.seconds = std::exchange(_elapsed, 0) - _seconds;
+    if (!hasReached(_elapsed, _seconds)) return false;
+    tick.seconds = std::max(0.0, std::exchange(_elapsed, 0) - _seconds);
     return true;
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Countdown.h"
+
 namespace engine {
 namespace {
 
@@ -50,7 +52,7 @@ EmitterSprite::Particle EmitterSprite::makeParticle() {
 
 void EmitterSprite::move(Particle& particle, double dt) const {
   particle.age += dt;
-  if (particle.age >= particle.lifespan) return;
+  if (hasReached(particle.age, particle.lifespan)) return;
 
   if (_mold->isRadial) {
     particle.angle += particle.degreesPerSecond * dt;
@@ -71,7 +73,7 @@ void EmitterSprite::onUpdate(double dt) {
   Sprite::onUpdate(dt);
   if (!_mold) return;
 
-  if (_mold->duration <= 0 || _age < _mold->duration) {
+  if (_mold->duration <= 0 || !hasReached(_age, _mold->duration)) {
     // At this rate the births just make up for the deaths once the fountain is full.
     const auto most = static_cast<double>(_mold->maxParticles);
     _birthsDue = std::min(_birthsDue + dt * most / _mold->lifespan.mean, most);
@@ -82,7 +84,8 @@ void EmitterSprite::onUpdate(double dt) {
   _age += dt;
 
   for (Particle& particle : _particles) move(particle, dt);
-  std::erase_if(_particles, [](const auto& particle) { return particle.age >= particle.lifespan; });
+  std::erase_if(_particles,
+                [](const auto& particle) { return hasReached(particle.age, particle.lifespan); });
 }
 
 void EmitterSprite::drawContent(const DrawContext& context) const {

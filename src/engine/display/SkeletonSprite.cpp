@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Countdown.h"
+
 namespace engine {
 namespace {
 
@@ -35,9 +37,11 @@ void SkeletonSprite::onUpdate(double dt) {
   Sprite::onUpdate(dt);
   if (timeScale <= 0 || _cycleSeconds <= 0) return;
   const double reached = _seconds + dt * timeScale;
+  const bool hasCompleted = hasReached(reached, _cycleSeconds);
   _seconds = std::fmod(reached, _cycleSeconds);
+  if (hasReached(_seconds, _cycleSeconds)) _seconds = 0;
   pose();
-  if (reached >= _cycleSeconds) completed.emit();
+  if (hasCompleted) completed.emit();
 }
 
 void SkeletonSprite::pose() {

@@ -30,18 +30,18 @@ Point meanOf(const Outline& corners) {
   return mean;
 }
 
-void addCircle(b2Body& body, const ObjectInfo& object) {
+void addCircle(b2Body& body, const ObjectInfo& object, double pixelsPerMetre) {
   const double diameter =
       std::min(std::abs(object.width * object.scaleX), std::abs(object.height * object.scaleY));
   b2CircleShape circle;
-  circle.m_radius = static_cast<float>(diameter / 2 / PhysicsWorld::pixelsPerMetre);
+  circle.m_radius = static_cast<float>(diameter / 2 / pixelsPerMetre);
   if (circle.m_radius > b2_linearSlop) body.CreateFixture(&circle, 0);
 }
 
-void addPolygons(b2Body& body, Outline outline) {
+void addPolygons(b2Body& body, Outline outline, const Simulation& simulation) {
   for (const Outline& piece : convexPieces(std::move(outline))) {
     std::vector<b2Vec2> corners;
-    for (const Point corner : piece) corners.push_back(toVector(PhysicsWorld::toMetres(corner)));
+    for (const Point corner : piece) corners.push_back(toVector(simulation.toMetres(corner)));
     b2PolygonShape polygon;
     polygon.Set(corners.data(), static_cast<int32>(corners.size()));
     body.CreateFixture(&polygon, 0);
@@ -68,15 +68,15 @@ Body::Body(std::shared_ptr<Simulation> simulation, const EntityPtr& worldEntity,
   Outline outline = outlineOf(object);
   const auto toBody = Transform::place({}, {object.scaleX, object.scaleY}, 0, meanOf(outline));
   for (Point& corner : outline) corner = toBody.apply(corner);
-  _anchor = PhysicsWorld::toMetres(toBody.apply({object.anchorX, object.anchorY}));
+  _anchor = _simulation->toMetres(toBody.apply({object.anchorX, object.anchorY}));
 
   if (object.shape == Shape::Circle) {
-    addCircle(*_body, object);
+    addCircle(*_body, object, _simulation->pixelsPerMetre);
   } else {
-    addPolygons(*_body, std::move(outline));
+    addPolygons(*_body, std::move(outline), *_simulation);
   }
   setFixtures({});
-  place(PhysicsWorld::toMetres({object.x, object.y}), toRadians(object.rotation));
+  place(_simulation->toMetres({object.x, object.y}), toRadians(object.rotation));
 }
 
 Body::~Body() {
@@ -139,7 +139,7 @@ Transform Body::parentToWorld() const {
 
 void Body::onAdded() {
   if (const auto sprite = entity()->get<Sprite>()) {
-    place(PhysicsWorld::toMetres(parentToWorld().apply(sprite->position())),
+    place(_simulation->toMetres(parentToWorld().apply(sprite->position())),
           toRadians(sprite->rotation.get()));
   }
   _body->SetEnabled(true);
@@ -151,7 +151,7 @@ void Body::onUpdate(double /*dt*/) {
   if (!sprite || !worldToParent) return;
   // Read first: a listener of the sprite's values may dispose this body.
   const double degrees = toDegrees(_body->GetAngle());
-  sprite->setPosition(worldToParent->apply(PhysicsWorld::toPixels(position())));
+  sprite->setPosition(worldToParent->apply(_simulation->toPixels(position())));
   sprite->rotation.set(degrees);
 }
 

@@ -19,8 +19,21 @@ struct NearestHit final : b2RayCastCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Point gravity) : _simulation(std::make_shared<Simulation>(Point())) {
+PhysicsWorld::PhysicsWorld(Point gravity, double pixelsPerMetre)
+    : _simulation(std::make_shared<Simulation>(Point(), pixelsPerMetre)) {
   setGravity(gravity);
+}
+
+double PhysicsWorld::pixelsPerMetre() const {
+  return _simulation->pixelsPerMetre;
+}
+
+Point PhysicsWorld::toMetres(Point pixels) const {
+  return _simulation->toMetres(pixels);
+}
+
+Point PhysicsWorld::toPixels(Point metres) const {
+  return _simulation->toPixels(metres);
 }
 
 Point PhysicsWorld::gravity() const {

@@ -1,5 +1,6 @@
 // A scene's rigid bodies, stepped at a fixed rate whatever the frames do. Its points are metres in
-// the coordinates of its entity. The world and its bodies may be disposed in any order.
+// the coordinates of its entity, at a scale of its own. The world and its bodies may be disposed in
+// any order.
 #pragma once
 
 #include <functional>
@@ -20,16 +21,17 @@ struct RayHit {
 
 class PhysicsWorld : public Component {
  public:
-  static constexpr double pixelsPerMetre = 50;
+  /// That of every scene's world.
+  static constexpr double defaultPixelsPerMetre = 50;
   /// In metres per second squared.
   static constexpr Point defaultGravity{0, 10};
 
-  static constexpr Point toMetres(Point pixels) {
-    return {pixels.x / pixelsPerMetre, pixels.y / pixelsPerMetre};
-  }
-  static constexpr Point toPixels(Point metres) { return metres * pixelsPerMetre; }
+  explicit PhysicsWorld(Point gravity = defaultGravity,
+                        double pixelsPerMetre = defaultPixelsPerMetre);
 
-  explicit PhysicsWorld(Point gravity = defaultGravity);
+  double pixelsPerMetre() const;
+  Point toMetres(Point pixels) const;
+  Point toPixels(Point metres) const;
 
   Point gravity() const;
   void setGravity(Point gravity);

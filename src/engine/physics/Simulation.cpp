@@ -3,12 +3,12 @@
 #include <bit>
 #include <utility>
 
+#include "engine/core/Countdown.h"
+
 namespace engine {
 namespace {
 
 constexpr double stepSeconds = 1.0 / 60;
-/// Keeps a frame that is one step long, but for rounding, from making no step at all.
-constexpr double roundingSeconds = 1e-9;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
@@ -18,7 +18,8 @@ Body& bodyOf(b2Fixture& fixture) {
 
 }  // namespace
 
-Simulation::Simulation(Point gravity) : world(toVector(gravity)) {
+Simulation::Simulation(Point gravity, double scale)
+    : world(toVector(gravity)), pixelsPerMetre(scale) {
   world.SetContactListener(this);
   world.SetContactFilter(this);
 }
@@ -30,7 +31,7 @@ BodyPtr Simulation::ownerOf(b2Fixture& fixture) {
 void Simulation::advance(double dt) {
   if (world.GetBodyCount() == 0) return;
   _secondsDue += dt;
-  while (_secondsDue + roundingSeconds >= stepSeconds) {
+  while (hasReached(_secondsDue, stepSeconds)) {
     _secondsDue -= stepSeconds;
     world.Step(static_cast<float>(stepSeconds), velocityIterations, positionIterations);
   }

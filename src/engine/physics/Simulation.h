@@ -24,9 +24,16 @@ inline Point toPoint(b2Vec2 vector) {
 
 class Simulation final : private b2ContactListener, private b2ContactFilter {
  public:
-  explicit Simulation(Point gravity);
+  Simulation(Point gravity, double scale);
 
   b2World world;
+  /// The world's own scale, which its bodies share.
+  const double pixelsPerMetre;
+
+  Point toMetres(Point pixels) const {
+    return {pixels.x / pixelsPerMetre, pixels.y / pixelsPerMetre};
+  }
+  Point toPixels(Point metres) const { return metres * pixelsPerMetre; }
 
   /// The body that a fixture belongs to; null while that is being destroyed.
   static BodyPtr ownerOf(b2Fixture& fixture);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/System.h"
+#include "engine/core/Countdown.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 
@@ -85,7 +86,7 @@ void Director::onAdded() {
 void Director::onUpdate(double dt) {
   if (!_change) return;
   _change->elapsed += dt;
-  if (_change->elapsed >= _change->transition.seconds) {
+  if (hasReached(_change->elapsed, _change->transition.seconds)) {
     endTransition();
   } else {
     poseTransition();

@@ -20,6 +20,10 @@ using engine::Promise;
 
 /// It stands still while the pointer is this near.
 constexpr double deadZonePixels = 20;
+/// Slower than this, in pixels a second, it counts as standing: it would only creep, unseen, as it
+/// does against an edge with the pointer beyond it, ever more slowly toward the pointer's side. It
+/// is under a hundredth of its slowest speed.
+constexpr double slowestVisiblePixelsPerSecond = 2;
 constexpr double turnSeconds = 0.15;
 
 }  // namespace
@@ -147,7 +151,8 @@ void Mosko::followPointer(double dt) {
 Point Mosko::stepToward(Point way, double dt) {
   _headingSide = sideOf(way.x);
   const double length = pixelsPerSecond * get_depthScaleFactor() * dt;
-  return adjustDeplacementToObstacles(way * (length / way.length()));
+  const Point step = adjustDeplacementToObstacles(way * (length / way.length()));
+  return step.length() < slowestVisiblePixelsPerSecond * dt ? Point() : step;
 }
 
 Point Mosko::adjustDeplacementToObstacles(Point dep) {

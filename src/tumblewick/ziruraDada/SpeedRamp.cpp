@@ -1,10 +1,12 @@
 #include "tumblewick/ziruraDada/SpeedRamp.h"
 
+#include "engine/core/Countdown.h"
+
 namespace tumblewick::ziruraDada {
 
 double SpeedRamp::advance(double speed, double maxSpeed, double dt, bool isHeld) {
   if (!_isAccelerating || speed >= maxSpeed) return speed;
-  if (_secondsToStep > 0) {
+  if (!engine::isOver(_secondsToStep)) {
     _secondsToStep -= dt;
     return speed;
   }

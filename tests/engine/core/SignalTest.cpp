@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/AnimatedValue.h"
@@ -92,6 +95,37 @@ TEST(Ease, EachCurveHasItsShapeAndNoJumps) {
     for (double i = 0; i < steps; ++i) {
       ASSERT_NEAR(eased(curve, i / steps), eased(curve, (i + 1) / steps), 0.02) << name << i;
     }
+  }
+}
+
+TEST(Ease, BackAndElasticInOutHaveTheUsualShapesAndMeetInTheMiddle) {
+  using std::numbers::pi;
+  // The usual closed forms, written apart from the reflections that the curves are made of.
+  const auto backInOut = [](double t) {
+    constexpr double s = 1.70158 * 1.525;
+    const double u = 2 * t;
+    if (u < 1) return u * u * ((s + 1) * u - s) / 2;
+    const double v = u - 2;
+    return (v * v * ((s + 1) * v + s) + 2) / 2;
+  };
+  const auto elasticInOut = [](double t) {
+    constexpr double period = 0.45;
+    constexpr double shift = period / 4;
+    const double u = 2 * t - 1;
+    const double wave = std::sin((u - shift) * 2 * pi / period);
+    return u < 0 ? -std::exp2(10 * u) * wave / 2 : std::exp2(-10 * u) * wave / 2 + 1;
+  };
+
+  const std::pair<Ease, double (*)(double)> curves[] = {{Ease::BackInOut, backInOut},
+                                                        {Ease::ElasticInOut, elasticInOut}};
+  for (const auto& [curve, expected] : curves) {
+    for (const double t : {0.05, 0.2, 0.35, 0.45, 0.55, 0.7, 0.85, 0.95}) {
+      EXPECT_NEAR(eased(curve, t), expected(t), 1e-12) << nameOf(curve) << " at " << t;
+    }
+    EXPECT_NEAR(eased(curve, 0.5 - 1e-9), 0.5, 1e-6) << nameOf(curve);
+    EXPECT_NEAR(eased(curve, 0.5 + 1e-9), 0.5, 1e-6) << nameOf(curve);
+    EXPECT_EQ(eased(curve, 0), 0);
+    EXPECT_EQ(eased(curve, 1), 1);
   }
 }
 
