@@ -27,8 +27,8 @@ class Storage {
   /// After a failure the file is as it was.
   Promise set(const std::string& key, const Json& record);
 
-  /// For a caller that refuses a record it was given: no `set` overwrites the present file until a
-  /// copy of it has been kept.
+  /// For a caller that refuses a record it was given, or cannot take all of it: no `set`
+  /// overwrites the present file until a copy of it has been kept.
   void keepCopyBeforeOverwriting();
 
  private:
