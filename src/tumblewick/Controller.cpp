@@ -101,7 +101,9 @@ void Controller::takeStoredRecord(const engine::PromiseOf<nlohmann::ordered_json
 
 engine::Promise Controller::saveHighScoreToCloud() {
   // The file may hold badges that this save must not erase: it was out of reach at launch, or a
-  // second copy of the game is running.
+  // second copy of the game is running. That copy must not store its own between the read and the
+  // write.
+  const auto lock = storage().lock();
   takeStoredRecord(readRecord());
 
   auto save = storage().set(highScoreUniqueName, gamesScore.toRecord());
