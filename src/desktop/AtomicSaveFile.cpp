@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "desktop/Files.h"
+#include "engine/host/Storage.h"
 
 namespace desktop {
 namespace {
@@ -24,8 +25,6 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
 
   bool isOpen() const { return _fd >= 0; }
-  /// Until it is closed, even by the death of the process.
-  void lock() const { ::flock(_fd, LOCK_EX); }
   bool flush() const { return ::fsync(_fd) == 0; }
 
   bool write(std::string_view bytes) const {
@@ -62,14 +61,16 @@ auto AtomicSaveFile::read() -> std::variant<Missing, Unreadable, std::string> {
   }
 }
 
+AtomicSaveFile::~AtomicSaveFile() {
+  if (_lockedFolder >= 0) ::close(_lockedFolder);
+}
+
 bool AtomicSaveFile::write(const std::string& bytes) {
-  std::error_code ignored;
-  fs::create_directories(_path.parent_path(), ignored);
+  // The temporary file has one name, so that crashes leave no litter; two games take turns.
+  const engine::Storage::Lock lock(*this);
   const OpenFile folder(_path.parent_path(), O_RDONLY | O_DIRECTORY);
   if (!folder.isOpen()) return false;
 
-  // The temporary file has one name, so that crashes leave no litter; two games take turns.
-  folder.lock();
   const fs::path temporary = withSuffix(".new");
   ::unlink(temporary.c_str());
   if (!create(temporary, bytes)) return false;
@@ -98,6 +99,23 @@ bool AtomicSaveFile::keepCopy() {
   }
   OpenFile(_path.parent_path(), O_RDONLY | O_DIRECTORY).flush();
   return true;
+}
+
+void AtomicSaveFile::lock() {
+  if (_locks++ > 0) return;
+  std::error_code ignored;
+  fs::create_directories(_path.parent_path(), ignored);
+  _lockedFolder = ::open(_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The lock is the folder's, which every earlier version took to write, and it goes with the
+  // process however that ends.
+  if (_lockedFolder < 0) return;
+  while (::flock(_lockedFolder, LOCK_EX) != 0 && errno == EINTR) continue;
+}
+
+void AtomicSaveFile::unlock() {
+  if (--_locks > 0 || _lockedFolder < 0) return;
+  ::close(_lockedFolder);
+  _lockedFolder = -1;
 }
 
 bool AtomicSaveFile::isMissing() const {

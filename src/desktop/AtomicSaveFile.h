@@ -12,6 +12,9 @@ namespace desktop {
 class AtomicSaveFile final : public engine::SaveFile {
  public:
   explicit AtomicSaveFile(const std::filesystem::path& folder) : _path(folder / "save.json") {}
+  ~AtomicSaveFile() override;
+  AtomicSaveFile(const AtomicSaveFile&) = delete;
+  AtomicSaveFile& operator=(const AtomicSaveFile&) = delete;
 
   const std::filesystem::path& path() const { return _path; }
 
@@ -19,12 +22,18 @@ class AtomicSaveFile final : public engine::SaveFile {
   bool write(const std::string& bytes) override;
   /// The copies are save.json.kept-1, save.json.kept-2 and so on.
   bool keepCopy() override;
+  /// Locks the folder, which it makes if need be. Without one, it goes on unlocked.
+  void lock() override;
+  void unlock() override;
 
  private:
   bool isMissing() const;
   std::filesystem::path withSuffix(const std::string& suffix) const;
 
   std::filesystem::path _path;
+  int _locks = 0;
+  /// The open folder, which holds the lock until it is closed.
+  int _lockedFolder = -1;
 };
 
 }  // namespace desktop

@@ -16,8 +16,13 @@ void addHostOptions(CLI::App& commandLine, HostOptions& options) {
   };
 
   commandLine.add_option("--assets", options.assets, "The folder of the packs")->type_name("DIR");
+  // Without the option the game uses the player's own folder: an empty name must not mean it.
+  const auto refuseEmpty = [](const std::string& name) {
+    return name.empty() ? std::string("an empty name names no folder") : std::string();
+  };
   commandLine.add_option("--data-dir", options.dataFolder, "The folder where badges are kept")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(refuseEmpty, ""));
   commandLine
       .add_option_function<std::vector<std::string>>("--host-var", setVariables,
                                                      "A variable for the game; may be repeated")
@@ -30,6 +35,10 @@ bool parse(CLI::App& commandLine, int argc, const char* const* argv) {
     commandLine.parse(argc, argv);
     return true;
   } catch (const CLI::Success& request) {
+    // Help and version are answered before unknown options are looked for, and would hide them.
+    if (const auto unknown = commandLine.remaining(); !unknown.empty()) {
+      throw CLI::ExtrasError(unknown);
+    }
     commandLine.exit(request);
     return false;
   }

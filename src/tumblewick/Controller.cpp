@@ -87,6 +87,8 @@ void Controller::takeStoredRecord(const engine::PromiseOf<nlohmann::ordered_json
 
   const auto stored = GamesScore::fromRecord(read.result());
   if (!stored || !validateHighScore(*stored)) return storage().keepCopyBeforeOverwriting();
+  // Such a record still plays, but the next save would rewrite what its odd counters held.
+  if (!GamesScore::holdsOnlyWholeCounts(read.result())) storage().keepCopyBeforeOverwriting();
 
   // The first record is taken as it is, with any counters that it lacks.
   const GamesScore toAdd = _lastStored ? *stored : std::exchange(gamesScore, *stored);
@@ -99,7 +101,9 @@ void Controller::takeStoredRecord(const engine::PromiseOf<nlohmann::ordered_json
 
 engine::Promise Controller::saveHighScoreToCloud() {
   // The file may hold badges that this save must not erase: it was out of reach at launch, or a
-  // second copy of the game is running.
+  // second copy of the game is running. That copy must not store its own between the read and the
+  // write.
+  const auto lock = storage().lock();
   takeStoredRecord(readRecord());
 
   auto save = storage().set(highScoreUniqueName, gamesScore.toRecord());

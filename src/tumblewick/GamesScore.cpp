@@ -1,6 +1,7 @@
 #include "tumblewick/GamesScore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -28,8 +29,9 @@ constexpr std::array<StoredPart, 3> storedParts{{
     {Games::VidadavUdirad, "vidadavUdiradScore", "tumblewick.VidadavUdiradScore", true},
 }};
 
+using Limits = std::numeric_limits<std::int32_t>;
+
 std::int32_t saturated(double count) {
-  using Limits = std::numeric_limits<std::int32_t>;
   return static_cast<std::int32_t>(std::clamp<double>(count, Limits::min(), Limits::max()));
 }
 
@@ -40,7 +42,15 @@ void increase(GameScore::Counter& counter, std::int32_t amount) {
 GameScore::Counter readCounter(const Json& part, std::string_view name) {
   const auto field = part.find(std::string(name));
   if (field == part.end()) return {};
-  return field->is_number() ? saturated(field->get<double>()) : 0;
+  // A child is never shown a negative count.
+  return field->is_number() ? saturated(std::max(0.0, field->get<double>())) : 0;
+}
+
+/// What a counter can hold as it is.
+bool isWholeCount(const Json& field) {
+  if (!field.is_number()) return false;
+  const double count = field.get<double>();
+  return count >= 0 && count <= Limits::max() && count == std::trunc(count);
 }
 
 }  // namespace
@@ -107,6 +117,18 @@ std::optional<GamesScore> GamesScore::fromRecord(const Json& record) {
     }
   }
   return score;
+}
+
+bool GamesScore::holdsOnlyWholeCounts(const Json& record) {
+  for (const StoredPart& stored : storedParts) {
+    const auto part = record.find(stored.field);
+    if (part == record.end() || !part->is_object()) continue;
+    for (const auto& counter : badgeCounters) {
+      const auto field = part->find(std::string(counter.name));
+      if (field != part->end() && !isWholeCount(*field)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tumblewick

@@ -69,6 +69,10 @@ struct GamesScore {
   /// None for anything but a record with a race part and an airport part. One without a forest part
   /// gets one of zeros.
   static std::optional<GamesScore> fromRecord(const nlohmann::ordered_json& record);
+  /// Whether `fromRecord` takes each of its counters as it stands. It drops a fraction's part,
+  /// reads a negative number or one that is no number as 0, and one too large as the largest; a
+  /// save would then lose what the counter held.
+  static bool holdsOnlyWholeCounts(const nlohmann::ordered_json& record);
 
   friend bool operator==(const GamesScore&, const GamesScore&) = default;
 };

@@ -18,15 +18,22 @@ TEST(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
   const auto errors = folder.path() / "errors";
   const std::pair<std::string, std::string> cases[] = {
       {"--louder", "--louder"},
+      {"--help --louder", "--louder"},
+      {"--version --louder", "--louder"},
       {"--host-var game", "NAME=VALUE"},
       {"--assets /no/such/folder", "no assets folder at /no/such/folder"},
+      // An empty name would otherwise stand for the player's own folder.
+      {"--data-dir ''", "--data-dir"},
   };
-  for (const auto& [arguments, complaint] : cases) {
-    const std::string command = "'" WHEELO_PROGRAM "' " + arguments + " 2>" + errors.string();
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
-    EXPECT_THAT(readFile(errors), HasSubstr(complaint));
-    EXPECT_EQ(std::ranges::count(readFile(errors), '\n'), 1) << arguments;
+  for (const char* program : {WHEELO_PROGRAM, WHEELO_DRIVER}) {
+    for (const auto& [arguments, complaint] : cases) {
+      const std::string command =
+          "'" + std::string(program) + "' " + arguments + " </dev/null 2>" + errors.string();
+      const int status = std::system(command.c_str());
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << program << ' ' << arguments;
+      EXPECT_THAT(readFile(errors), HasSubstr(complaint));
+      EXPECT_EQ(std::ranges::count(readFile(errors), '\n'), 1) << program << ' ' << arguments;
+    }
   }
 }
 

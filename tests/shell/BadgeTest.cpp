@@ -153,6 +153,32 @@ TEST_F(Badges, ThoseThatASecondCopyOfTheGameStoresMeanwhileAreKept) {
   EXPECT_EQ(stored()["RNRaceScore"]["nbBadges"], 8);
 }
 
+TEST_F(Badges, ACounterThatIsNoWholeCountIsKeptBeforeTheRecordIsOverwritten) {
+  constexpr int most = std::numeric_limits<std::int32_t>::max();
+  const std::pair<Json, int> cases[] = {
+      {"5", 0}, {true, 0}, {nullptr, 0}, {Json::array({5}), 0}, {2.5, 2}, {-3, 0}, {1e10, most},
+  };
+  for (const auto& [odd, shown] : cases) {
+    SCOPED_TRACE(odd.dump());
+    Json record = earlierRecord();
+    for (const auto& counter : badgeCounters) {
+      record["RNRaceScore"][std::string(counter.name)] = odd;
+    }
+    file.bytes = fileOf(record);
+    file.copies.clear();
+    launch("menu");
+    run("show");
+    EXPECT_EQ(sceneValue("race_nbBadgesEasy"), engine::BagValue(static_cast<double>(shown)));
+
+    win();
+    win();
+    EXPECT_EQ(file.copies, Texts{fileOf(record)});
+    EXPECT_EQ(stored()["RNRaceScore"]["nbBadgesEasy"], shown);
+    EXPECT_EQ(stored()["vidadavUdiradScore"]["nbBadges"], 3);
+    shutDown();
+  }
+}
+
 TEST_F(Badges, MissingPartsAndOddCountersStillTakeABadge) {
   constexpr int most = std::numeric_limits<std::int32_t>::max();
   Json record = earlierRecord();

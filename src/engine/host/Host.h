@@ -57,6 +57,11 @@ class SaveFile {
   /// Keeps the file's present bytes beside it, under a name that is never used again. Gives true
   /// if they are safe, or if there is no file.
   virtual bool keepCopy() = 0;
+  /// From `lock` to the matching `unlock` no other process writes the file or holds it locked, so
+  /// what is read, changed and written back in between loses nothing that another stored. Locks
+  /// nest, and `write` takes one of its own. A file that no other process reaches needs none.
+  virtual void lock() {}
+  virtual void unlock() {}
 };
 
 /// The surroundings that embed the game.

@@ -20,6 +20,20 @@ class Storage {
 
   explicit Storage(SaveFile& file) : _file(file) {}
 
+  /// While it lives, other copies of the game neither write the file nor hold a `Lock` of their
+  /// own, so a record that is read, merged and set again keeps what they stored.
+  class Lock {
+   public:
+    explicit Lock(SaveFile& file) : _file(file) { _file.lock(); }
+    ~Lock() { _file.unlock(); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+   private:
+    SaveFile& _file;
+  };
+  [[nodiscard]] Lock lock() { return Lock(_file); }
+
   /// The record, or `fallback` when there is none. It fails when the file is unreadable or
   /// malformed. Like that of `set`, the promise has already settled.
   PromiseOf<Json> get(const std::string& key, const Json& fallback);
@@ -27,8 +41,8 @@ class Storage {
   /// After a failure the file is as it was.
   Promise set(const std::string& key, const Json& record);
 
-  /// For a caller that refuses a record it was given: no `set` overwrites the present file until a
-  /// copy of it has been kept.
+  /// For a caller that refuses a record it was given, or cannot take all of it: no `set`
+  /// overwrites the present file until a copy of it has been kept.
   void keepCopyBeforeOverwriting();
 
  private:
