@@ -1,7 +1,11 @@
 // The shipped race, played from the title on with nothing but the pointer.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -272,6 +276,51 @@ TEST_F(RacePlaythrough, ARaceWhoseBadgeCannotBeSavedStillEnds) {
 
   expectToEndOn("successModalNoBadgeEasy");
   EXPECT_THAT(driver().messages, Not(Contains("badgeWon")));
+}
+
+// The page that the race opens for parents says which arrows each level shows, and its note on
+// what the race practises names every one of them.
+TEST_F(RacePlaythrough, TheParentsPageNamesTheArrowsThatEachLevelShows) {
+  launch();
+  stepUntilScene("MenuScene");
+  tap("raceCard");
+  stepUntilScene("ziruraDadaLoader");
+  tap("parents");
+  stepUntilScene("aodaModal");
+  tap("yes");
+  ASSERT_EQ(driver().pages.size(), 1);
+  std::stringstream page;
+  page << std::ifstream(driver().pages.back()).rdbuf();
+  const std::string text = page.str();
+
+  // A row of the table: the arrow, what it is for, and its levels.
+  std::map<std::string, std::string> levelsOf;
+  const std::regex row(R"(<th scope="row">(\w+)[^<]*</th><td>[^<]*</td><td>([^<]*)</td>)");
+  for (std::sregex_iterator at(text.begin(), text.end(), row), end; at != end; ++at) {
+    levelsOf[(*at)[1]] = (*at)[2];
+  }
+  ASSERT_EQ(levelsOf.size(), 4);
+  std::smatch practised;
+  ASSERT_TRUE(std::regex_search(text, practised, std::regex("practises([^<]*)</p>")));
+  const std::string note = practised[1];
+
+  struct Case {
+    std::string level, help;
+  };
+  for (const Case& one :
+       {Case{"Easy", "helpModal1"}, Case{"Medium", "helpModal2"}, Case{"Hard", "helpModal3"}}) {
+    startRace("Minka", one.level, one.help);
+    for (const auto& [arrow, levels] : levelsOf) {
+      SCOPED_TRACE(one.level + ", " + arrow);
+      const bool isShown = driver().find("arrow" + arrow).has_value();
+      EXPECT_EQ(isShown, levels == "All" || levels.find(one.level) != std::string::npos);
+      std::string word = arrow;
+      word[0] = static_cast<char>(std::tolower(word[0]));
+      if (isShown) {
+        EXPECT_TRUE(std::regex_search(note, std::regex("\\b" + word + "\\b"))) << note;
+      }
+    }
+  }
 }
 
 }  // namespace
