@@ -147,29 +147,56 @@ TEST_F(AirportGame, LettingGoAnywhereStopsTheBulldozerAndItsEngine) {
   }
 }
 
-TEST_F(AirportGame, HeldBeyondTheFarEdgeItComesToRestAndFallsSilent) {
-  startGame("Easy");
-  const auto above = [] { return middleOf(mosko()) + Point{40, -600}; };
-  hand().steerTo(above());
-  stepUntil(
-      "the far edge", [] { return moskoPosition().y == 0; }, 3);
-  ASSERT_EQ(driver().find("mosko").value().state, "profil_anim");
-  driver().messages.clear();
+TEST_F(AirportGame, HeldBeyondAnEdgeItNeverCreepsUnseenAndComesToRest) {
+  struct Hold {
+    bool isFarEdge;
+    double across;  ///< How far to the side of it the pointer is held, once it is at the edge.
+  };
+  // The top of the screen is far above the runway's far edge, the bottom just below its near one.
+  for (const Hold hold : {Hold{true, 30}, Hold{true, 120}, Hold{false, 60}}) {
+    SCOPED_TRACE(testing::Message() << (hold.isFarEdge ? "far" : "near") << ", " << hold.across);
+    startGame("Easy");
+    const double screenY = hold.isFarEdge ? 5 : 763;
+    const auto layer = game().get_trou()->entity()->parent()->get<engine::Sprite>();
+    const double edge = hold.isFarEdge ? 0 : layer->naturalSize().height;
+    stepUntil("the edge", [&] {
+      hand().steerTo({middleOf(mosko()).x, screenY});
+      return std::abs(moskoPosition().y - edge) < 0.5;
+    });
+    stepSeconds(0.1);
+    EXPECT_EQ(moskoPosition().y, edge) << "it comes right up to the edge";
+    hand().steerTo({middleOf(mosko()).x + hold.across, screenY});
+    driver().messages.clear();
 
-  // Its way is up, where it cannot go, and ever less of it is to the side.
-  stepSeconds(5);
-  const Point rest = moskoPosition();
-  EXPECT_EQ(driver().find("mosko").value().state, "profil");
-  EXPECT_EQ(timesSent("stopEngine"), 1);
-  EXPECT_FALSE(engineIsHeard());
-  stepSeconds(1);
-  EXPECT_EQ(moskoPosition(), rest);
+    // Its way is mostly where it cannot go. What is left of it to the side shrinks as it goes, but
+    // as long as its tracks turn, it is seen to move.
+    constexpr double glance = 0.25;
+    constexpr double slowestSeenPixelsPerSecond = 8;
+    stepUntil(
+        "it stands",
+        [&] {
+          const Point before = moskoPosition();
+          stepSeconds(glance);
+          if (driver().find("mosko").value().state != "profil_anim") return true;
+          EXPECT_GE((moskoPosition() - before).length(), slowestSeenPixelsPerSecond * glance)
+              << "at " << moskoPosition().x;
+          return false;
+        },
+        8);
+    const Point rest = moskoPosition();
+    EXPECT_EQ(driver().find("mosko").value().state, "profil");
+    EXPECT_EQ(timesSent("stopEngine"), 1);
+    EXPECT_FALSE(engineIsHeard());
+    stepSeconds(1);
+    EXPECT_EQ(moskoPosition(), rest);
 
-  // Still held, the pointer moves on, and it drives again.
-  hand().steerTo(above() + Point{100, 0});
-  stepSeconds(0.5);
-  EXPECT_EQ(driver().find("mosko").value().state, "profil_anim");
-  EXPECT_TRUE(engineIsHeard());
+    // Still held, the pointer moves on, and it drives again.
+    hand().steerTo({middleOf(mosko()).x + 100, screenY});
+    stepSeconds(0.5);
+    EXPECT_EQ(driver().find("mosko").value().state, "profil_anim");
+    EXPECT_TRUE(engineIsHeard());
+    hand().letGo();
+  }
 }
 
 TEST_F(AirportGame, APressThatEndsUnderAModalLeavesTheEngineOff) {

@@ -20,10 +20,12 @@ using engine::Promise;
 
 /// It stands still while the pointer is this near.
 constexpr double deadZonePixels = 20;
-/// Slower than this, in pixels a second, it counts as standing: it would only creep, unseen, as it
-/// does against an edge with the pointer beyond it, ever more slowly toward the pointer's side. It
-/// is under a hundredth of its slowest speed.
-constexpr double slowestVisiblePixelsPerSecond = 2;
+/// Against an edge of the runway, a step with less than this share of its length left along the
+/// edge counts as none. With the pointer beyond the edge and a little to one side, it would
+/// otherwise creep toward that side ever more slowly, its tracks turning and its engine running,
+/// long after it seemed to stand. Held at the top of the screen, the pointer is then about as near
+/// across as the dead zone.
+constexpr double leastShareOfAStep = 0.05;
 constexpr double turnSeconds = 0.15;
 
 }  // namespace
@@ -152,7 +154,8 @@ Point Mosko::stepToward(Point way, double dt) {
   _headingSide = sideOf(way.x);
   const double length = pixelsPerSecond * get_depthScaleFactor() * dt;
   const Point step = adjustDeplacementToObstacles(way * (length / way.length()));
-  return step.length() < slowestVisiblePixelsPerSecond * dt ? Point() : step;
+  const bool isAgainstAnEdge = step.x == 0 || step.y == 0;
+  return isAgainstAnEdge && step.length() < leastShareOfAStep * length ? Point() : step;
 }
 
 Point Mosko::adjustDeplacementToObstacles(Point dep) {
