@@ -1,9 +1,7 @@
 #include "pack/Files.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <cstdint>
 #include <fstream>
 
 #include <fmt/core.h>
