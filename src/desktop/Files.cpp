@@ -8,6 +8,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "desktop/Digest.h"
+
 namespace desktop {
 namespace {
 
@@ -57,6 +59,10 @@ fs::path locate(const fs::path& assets, const engine::AssetRequest& request) {
   if (error) throw std::runtime_error(error.message());
   if (bytes != request.bytes) {
     throw std::runtime_error(fmt::format("{} bytes where {} belong", bytes, request.bytes));
+  }
+  // A file spoilt where it lies keeps its size, and may still be read without a fault.
+  if (!request.md5.empty() && digestOf(readFile(path)) != request.md5) {
+    throw std::runtime_error("not the bytes that were built");
   }
   return path;
 }

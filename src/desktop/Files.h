@@ -15,8 +15,8 @@ std::filesystem::path findAssets(const std::filesystem::path& chosen);
 /// The game's folder in the user's XDG data folder. It need not exist.
 std::filesystem::path userDataFolder();
 
-/// Where the requested file lies. Throws a `std::runtime_error` if it is missing or is not of the
-/// size that the build recorded.
+/// Where the requested file lies. Throws a `std::runtime_error` if it is missing, or is not of the
+/// size or the digest that the build recorded.
 std::filesystem::path locate(const std::filesystem::path& assets,
                              const engine::AssetRequest& request);
 

@@ -87,8 +87,8 @@ void Controller::takeStoredRecord(const engine::PromiseOf<nlohmann::ordered_json
 
   const auto stored = GamesScore::fromRecord(read.result());
   if (!stored || !validateHighScore(*stored)) return storage().keepCopyBeforeOverwriting();
-  // Such a record still plays, but the next save would rewrite what its odd counters held.
-  if (!GamesScore::holdsOnlyWholeCounts(read.result())) storage().keepCopyBeforeOverwriting();
+  // Such a record still plays, but the next save would lose what its odd parts and counters held.
+  if (!GamesScore::isKeptWhole(read.result())) storage().keepCopyBeforeOverwriting();
 
   // The first record is taken as it is, with any counters that it lacks.
   const GamesScore toAdd = _lastStored ? *stored : std::exchange(gamesScore, *stored);

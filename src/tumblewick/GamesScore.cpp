@@ -53,6 +53,15 @@ bool isWholeCount(const Json& field) {
   return count >= 0 && count <= Limits::max() && count == std::trunc(count);
 }
 
+/// Whether an object holds no field but its own class path and those that `isKept` accepts.
+template <typename Predicate>
+bool holdsOnly(const Json& object, const char* classPath, const Predicate& isKept) {
+  return std::ranges::all_of(object.items(), [&](const auto& field) {
+    return field.key() == classField ? field.value() == classPath
+                                     : isKept(field.key(), field.value());
+  });
+}
+
 }  // namespace
 
 void GameScore::augmenterBadges(DifficultyLevel level) {
@@ -119,16 +128,19 @@ std::optional<GamesScore> GamesScore::fromRecord(const Json& record) {
   return score;
 }
 
-bool GamesScore::holdsOnlyWholeCounts(const Json& record) {
-  for (const StoredPart& stored : storedParts) {
-    const auto part = record.find(stored.field);
-    if (part == record.end() || !part->is_object()) continue;
-    for (const auto& counter : badgeCounters) {
-      const auto field = part->find(std::string(counter.name));
-      if (field != part->end() && !isWholeCount(*field)) return false;
-    }
-  }
-  return true;
+bool GamesScore::isKeptWhole(const Json& record) {
+  const auto isKeptCounter = [](const std::string& name, const Json& count) {
+    return std::ranges::any_of(badgeCounters,
+                               [&](const BadgeCounter& counter) { return counter.name == name; }) &&
+           isWholeCount(count);
+  };
+  const auto isKeptPart = [&](const std::string& name, const Json& part) {
+    const auto* const stored = std::ranges::find_if(
+        storedParts, [&](const StoredPart& each) { return name == each.field; });
+    return stored != storedParts.end() && part.is_object() &&
+           holdsOnly(part, stored->classPath, isKeptCounter);
+  };
+  return record.is_object() && holdsOnly(record, recordClass, isKeptPart);
 }
 
 }  // namespace tumblewick

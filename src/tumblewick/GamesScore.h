@@ -69,10 +69,11 @@ struct GamesScore {
   /// None for anything but a record with a race part and an airport part. One without a forest part
   /// gets one of zeros.
   static std::optional<GamesScore> fromRecord(const nlohmann::ordered_json& record);
-  /// Whether `fromRecord` takes each of its counters as it stands. It drops a fraction's part,
-  /// reads a negative number or one that is no number as 0, and one too large as the largest; a
-  /// save would then lose what the counter held.
-  static bool holdsOnlyWholeCounts(const nlohmann::ordered_json& record);
+  /// Whether a save of what `fromRecord` makes of it would write back all that it holds. It drops
+  /// a fraction's part, reads a negative number or one that is no number as 0 and one too large as
+  /// the largest, takes a forest part that is no object for one of zeros, and keeps no field but
+  /// the parts, their counters and the right class paths. A missing part or counter loses nothing.
+  static bool isKeptWhole(const nlohmann::ordered_json& record);
 
   friend bool operator==(const GamesScore&, const GamesScore&) = default;
 };

@@ -94,6 +94,12 @@ TEST_F(ReaderTest, ADamagedFileFails) {
   EXPECT_TRUE(fails(load("b.ttf", nonsense, AssetKind::Font)));
   EXPECT_TRUE(fails(load({"pack", "b.ttf", nonsense.size() + 1, AssetKind::Data})));
   EXPECT_TRUE(fails(load({"pack", "missing.json", 2, AssetKind::Data})));
+
+  // Of the right size, and readable, but not what was built; the digest is that of "{}".
+  assets.write("pack/c.json", "[]");
+  EXPECT_TRUE(fails(load({"pack", "c.json", 2, AssetKind::Data, "mZFLkyvTelC5g8XnyQrpOw"})));
+  assets.write("pack/c.json", "{}");
+  EXPECT_FALSE(fails(load({"pack", "c.json", 2, AssetKind::Data, "mZFLkyvTelC5g8XnyQrpOw"})));
 }
 
 TEST_F(ReaderTest, ACancelledRequestIsNeverAnswered) {

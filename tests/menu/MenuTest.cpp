@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/Files.h"
 #include "engine/display/Pointer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextSprite.h"
@@ -270,6 +271,24 @@ TEST_F(DamagedPack, ASceneOfAGameGivesTheNoticeWhichSpeaksOnceAndLeadsBack) {
     goBack();
     mend(file);
   }
+}
+
+// One letter changed, as a bad sector may leave it: the dialog still reads, but would never lower
+// the shield that it holds over its buttons while it comes, and nothing could be pressed.
+TEST_F(DamagedPack, AFileWithOneLetterChangedGivesTheNoticeToo) {
+  const fs::path file = "game_ZiruraDada/quitModal.scene";
+  std::string text = desktop::readFile(assets / file);
+  const auto letter = text.find("onStarted=\"lowerShield\"");
+  ASSERT_NE(letter, std::string::npos);
+  text[letter + std::string_view("onStarted=\"lowerShiel").size()] = 'D';
+  ASSERT_TRUE(fs::remove(assets / file));
+  std::ofstream(assets / file, std::ios::binary) << text;
+
+  launch({.assets = assets});
+  tap("next");
+  tap(race.card);
+  awaitNotice(file);
+  goBack();
 }
 
 TEST_F(DamagedPack, ASceneThatTheTitleLoadsCanBeTriedAgainOnceMended) {

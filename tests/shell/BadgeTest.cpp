@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "shell/ShellTest.h"
@@ -175,6 +176,47 @@ TEST_F(Badges, ACounterThatIsNoWholeCountIsKeptBeforeTheRecordIsOverwritten) {
     EXPECT_EQ(file.copies, Texts{fileOf(record)});
     EXPECT_EQ(stored()["RNRaceScore"]["nbBadgesEasy"], shown);
     EXPECT_EQ(stored()["vidadavUdiradScore"]["nbBadges"], 3);
+    shutDown();
+  }
+}
+
+// A save writes back only the parts and counters that it knows, so whatever else a record holds
+// would be lost with it. What the game itself may have written, with a part or a counter missing,
+// is rewritten as it is.
+TEST_F(Badges, ARecordThatASaveWouldNotWriteBackWholeIsKeptFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> change;
+    bool isKept = true;
+  };
+  const Case cases[] = {
+      {"a forest part of text", [](Json& record) { record["viraruDozScore"] = "x"; }},
+      {"a forest part of null", [](Json& record) { record["viraruDozScore"] = nullptr; }},
+      {"a forest part of a list",
+       [](Json& record) {
+         record["viraruDozScore"] = {1, 2};
+       }},
+      {"an unknown counter", [](Json& record) { record["RNRaceScore"]["nbBadgesExpert"] = 2; }},
+      {"an unknown part", [](Json& record) { record["lastPlayed"] = "today"; }},
+      {"another class", [](Json& record) { record["RNRaceScore"]["class"] = "tumblewick.Other"; }},
+      {"another class of the whole", [](Json& record) { record["class"] = "tumblewick.Other"; }},
+      {"no forest part", [](Json& record) { record.erase("viraruDozScore"); }, false},
+      {"a counter missing", [](Json& record) { record["RNRaceScore"].erase("nbBadgesEasy"); },
+       false},
+      {"the classes", [](Json& record) { record = GamesScore().toRecord(); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Json record = earlierRecord();
+    each.change(record);
+    file.bytes = fileOf(record);
+    file.copies.clear();
+    launch("menu");
+
+    win();
+    EXPECT_EQ(file.copies, each.isKept ? Texts{fileOf(record)} : Texts{});
+    EXPECT_EQ(stored()["RNRaceScore"]["nbBadgesHard"],
+              record["RNRaceScore"].value("nbBadgesHard", 0) + 1);
     shutDown();
   }
 }

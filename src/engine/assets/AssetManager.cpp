@@ -44,7 +44,7 @@ Promise AssetManager::load(std::string_view pack) {
     load->bytesInAll += file.bytes;
     // The load is held weakly, so that what arrives after a release or a failure is dropped.
     system.assetReader().read(
-        {load->pack, file.name, file.bytes, AssetPack::kindOf(file.name)},
+        {load->pack, file.name, file.bytes, AssetPack::kindOf(file.name), file.md5},
         guarded([this, weak = std::weak_ptr(load), file](const LoadedAsset& asset) {
           if (const auto wanted = weak.lock()) receive(wanted, file, asset);
         }));

@@ -23,6 +23,8 @@ struct AssetRequest {
   std::string file;       ///< Its path inside the pack, with the extension.
   std::size_t bytes = 0;  ///< A file of another size is damaged, and fails.
   AssetKind kind = AssetKind::Data;
+  /// The digest of its bytes that the build recorded, if any: a file of other bytes fails too.
+  std::string md5;
 };
 
 struct AssetFailure {
