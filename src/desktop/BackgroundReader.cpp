@@ -114,8 +114,8 @@ void BackgroundReader::work(const std::stop_token& stop) {
 
 void BackgroundReader::decode(Job& job) const {
   try {
-    const auto path = locate(_assets, job.request);
     if (job.request.kind == AssetKind::Picture) {
+      const auto path = locate(_assets, job.request);
       const PictureFile file(path);
       job.shrink = file.shrinkFor(job.stageScale, _maxSide);
       auto ready = _headStart->take(path, job.shrink);
@@ -123,9 +123,9 @@ void BackgroundReader::decode(Job& job) const {
       job.ink = InkMap(job.bitmap);
       job.picture = file;
     } else if (job.request.kind == AssetKind::Sound) {
-      job.asset = std::make_shared<const Mp3Sound>(readFile(path));
+      job.asset = std::make_shared<const Mp3Sound>(readRequested(_assets, job.request));
     } else {
-      job.asset = readFile(path);
+      job.asset = readRequested(_assets, job.request);
     }
   } catch (const std::exception& error) {
     job.asset = engine::AssetFailure{error.what()};

@@ -32,6 +32,26 @@ fs::path homeFolder() {
   return user != nullptr ? user->pw_dir : "/";
 }
 
+/// Where the requested file lies, if it is there and of the size that the build recorded.
+fs::path ofRecordedSize(const fs::path& assets, const engine::AssetRequest& request) {
+  fs::path path = assets / request.pack / request.file;
+  std::error_code error;
+  const auto bytes = fs::file_size(path, error);
+  if (error == std::errc::no_such_file_or_directory) throw std::runtime_error("no such file");
+  if (error) throw std::runtime_error(error.message());
+  if (bytes != request.bytes) {
+    throw std::runtime_error(fmt::format("{} bytes where {} belong", bytes, request.bytes));
+  }
+  return path;
+}
+
+/// A file spoilt where it lies keeps its size, and may still be read without a fault.
+void checkDigest(std::string_view bytes, const engine::AssetRequest& request) {
+  if (!request.md5.empty() && digestOf(bytes) != request.md5) {
+    throw std::runtime_error("not the bytes that were built");
+  }
+}
+
 }  // namespace
 
 fs::path findAssets(const fs::path& chosen) {
@@ -52,19 +72,15 @@ fs::path userDataFolder() {
 }
 
 fs::path locate(const fs::path& assets, const engine::AssetRequest& request) {
-  fs::path path = assets / request.pack / request.file;
-  std::error_code error;
-  const auto bytes = fs::file_size(path, error);
-  if (error == std::errc::no_such_file_or_directory) throw std::runtime_error("no such file");
-  if (error) throw std::runtime_error(error.message());
-  if (bytes != request.bytes) {
-    throw std::runtime_error(fmt::format("{} bytes where {} belong", bytes, request.bytes));
-  }
-  // A file spoilt where it lies keeps its size, and may still be read without a fault.
-  if (!request.md5.empty() && digestOf(readFile(path)) != request.md5) {
-    throw std::runtime_error("not the bytes that were built");
-  }
+  fs::path path = ofRecordedSize(assets, request);
+  checkDigest(readFile(path), request);
   return path;
+}
+
+std::string readRequested(const fs::path& assets, const engine::AssetRequest& request) {
+  std::string bytes = readFile(ofRecordedSize(assets, request));
+  checkDigest(bytes, request);
+  return bytes;
 }
 
 std::string readFile(const fs::path& path) {

@@ -16,9 +16,13 @@ std::filesystem::path findAssets(const std::filesystem::path& chosen);
 std::filesystem::path userDataFolder();
 
 /// Where the requested file lies. Throws a `std::runtime_error` if it is missing, or is not of the
-/// size or the digest that the build recorded.
+/// size or the digest that the build recorded. For a file that is read by its path, as pictures
+/// are.
 std::filesystem::path locate(const std::filesystem::path& assets,
                              const engine::AssetRequest& request);
+
+/// The requested file's bytes, read once. Throws as `locate` does.
+std::string readRequested(const std::filesystem::path& assets, const engine::AssetRequest& request);
 
 /// Throws a `std::runtime_error` unless it can read all of it.
 std::string readFile(const std::filesystem::path& path);

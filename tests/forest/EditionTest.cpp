@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/Digest.h"
 #include "desktop/Files.h"
 #include "forest/player/ForestPlayer.h"
 #include "pack/Scenes.h"
@@ -35,7 +36,7 @@ class OrvaneEdition : public Playthrough {
       const std::string scene = pack::expandScene(content, file);
       folder.write("assets/" + file, scene);
       record["bytes"] = scene.size();
-      record["md5"] = pack::digestOf(scene);
+      record["md5"] = desktop::digestOf(scene);
     }
     folder.write("project.json", config.dump());
   }

@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include "config/EmbeddedConfig.h"
+#include "desktop/Digest.h"
 #include "desktop/Files.h"
 #include "engine/assets/ProjectConfig.h"
 #include "engine/core/Random.h"
@@ -103,7 +104,7 @@ void Driver::preparePreview(const fs::path& scene, const std::string& config) {
 
   auto record = nlohmann::ordered_json::parse(config);
   record["assets"][previewPack].push_back(
-      {{"name", name + ".scene"}, {"bytes", text.size()}, {"md5", pack::digestOf(text)}});
+      {{"name", name + ".scene"}, {"bytes", text.size()}, {"md5", desktop::digestOf(text)}});
   _host.reader().extraFiles[{previewPack, name + ".scene"}] = text;
   _application.emplace(_host.host(), ProjectConfig::parse(record.dump()), name, packs);
 }

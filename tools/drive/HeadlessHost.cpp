@@ -98,11 +98,11 @@ engine::LoadedAsset SteadyReader::load(const engine::AssetRequest& request) cons
     return extra->second;
   }
   try {
-    const fs::path path = desktop::locate(_assets, request);
     if (request.kind == AssetKind::Picture) {
-      return std::make_shared<LazyPicture>(PictureFile(path), _renderer);
+      return std::make_shared<LazyPicture>(PictureFile(desktop::locate(_assets, request)),
+                                           _renderer);
     }
-    std::string bytes = desktop::readFile(path);
+    std::string bytes = desktop::readRequested(_assets, request);
     if (request.kind == AssetKind::Sound) {
       return std::make_shared<NamedSound>(std::move(bytes),
                                           fs::path(request.file).replace_extension());

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "desktop/Digest.h"
 #include "pack/Cache.h"
 #include "pack/ContentError.h"
 #include "pack/Library.h"
@@ -146,7 +147,7 @@ class Build {
   // `file` starts at the assets folder.
   void emit(const fs::path& file, std::string_view bytes) {
     writeIfChanged(_assets / file, bytes);
-    Record record{bytes.size(), digestOf(bytes)};
+    Record record{bytes.size(), desktop::digestOf(bytes)};
     const std::scoped_lock lock(_mutex);
     _records.emplace(file.generic_string(), std::move(record));
   }

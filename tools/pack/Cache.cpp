@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "desktop/Digest.h"
+
 namespace pack {
 namespace {
 
@@ -12,7 +14,8 @@ constexpr int kRecipeVersion = 2;
 
 std::string Cache::fetch(std::string_view kind, std::string_view inputs,
                          const std::function<std::string()>& make) const {
-  const fs::path entry = _folder / fmt::format("v{}-{}.{}", kRecipeVersion, digestOf(inputs), kind);
+  const fs::path entry =
+      _folder / fmt::format("v{}-{}.{}", kRecipeVersion, desktop::digestOf(inputs), kind);
   if (fs::exists(entry)) return readFile(entry);
   std::string result = make();
   writeAtomically(entry, result);

@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include "desktop/Digest.h"
 #include "pack/ContentError.h"
 
 namespace pack {
@@ -52,10 +51,6 @@ std::vector<std::string> listFiles(const fs::path& folder) {
   }
   std::ranges::sort(names);
   return names;
-}
-
-std::string digestOf(std::string_view bytes) {
-  return desktop::digestOf(bytes);
 }
 
 }  // namespace pack

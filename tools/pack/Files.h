@@ -21,7 +21,4 @@ void writeIfChanged(const fs::path& file, std::string_view bytes);
 /// The files anywhere below `folder`, sorted and relative to it. A missing folder has none.
 std::vector<std::string> listFiles(const fs::path& folder);
 
-/// The MD5 of `bytes` as 22 characters of URL-safe Base64.
-std::string digestOf(std::string_view bytes);
-
 }  // namespace pack
